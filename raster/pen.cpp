@@ -1,0 +1,13 @@
+#include "raster/pen.h"
+
+#include <cassert>
+
+namespace raster {
+
+Pen MakePen(int nWidth, Colorref cr)
+{
+    assert(nWidth == 1 || nWidth == 2);
+    return {PixelFromColorref(cr), nWidth};
+}
+
+} // namespace raster
