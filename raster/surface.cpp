@@ -1,5 +1,6 @@
 #include "raster/surface.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -12,7 +13,8 @@ CSurface CSurface::Make(int nWidth, int nHeight)
     if (nWidth <= 0 || nHeight <= 0)
         return surface;
     const auto nPixels = static_cast<std::uint64_t>(nWidth) * static_cast<std::uint64_t>(nHeight);
-    if (nPixels > std::numeric_limits<std::size_t>::max() / sizeof(Pixel))
+    // Array new throws rather than failing quietly for sizes past this limit.
+    if (nPixels > static_cast<std::uint64_t>(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(Pixel))
         return surface;
     surface.m_pPixels.reset(new (std::nothrow) Pixel[static_cast<std::size_t>(nPixels)]);
     if (surface.m_pPixels) {

@@ -1,0 +1,149 @@
+#include "engine/waveform_plot.h"
+#include "recording_owner.h"
+#include "reference_render.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+using reference::FirstDifference;
+
+struct SizeCase {
+    int nWidth, nHeight;
+    friend void PrintTo(const SizeCase& c, std::ostream* pOut) { *pOut << c.nWidth << "x" << c.nHeight; }
+};
+
+class CreatedPlot : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(CreatedPlot, HoldsTheBackgroundEveryTraceAndTheirComposite)
+{
+    const SizeCase& c = GetParam();
+    CRecordingOwner owner;
+    CWaveformPlot plot;
+    ASSERT_EQ(plot.Create(&owner, c.nWidth, c.nHeight, 1.0, 1.0, 1.0), TRUE);
+
+    for (const raster::CSurface* pLayer : {&plot.m_bmBackground, &plot.m_bmVin, &plot.m_bmIin, &plot.m_bmVR,
+                                           &plot.m_bmVL, &plot.m_bmVC, &plot.m_bmComposite}) {
+        EXPECT_EQ(pLayer->Width(), c.nWidth);
+        EXPECT_EQ(pLayer->Height(), c.nHeight);
+    }
+    EXPECT_EQ(FirstDifference(plot.m_bmBackground, reference::RenderBackground(c.nWidth, c.nHeight)), "");
+    for (reference::Trace trace : reference::kAllTraces)
+        EXPECT_EQ(FirstDifference(reference::LayerOf(plot, trace), reference::RenderTrace(plot, trace)), "")
+            << reference::NameOf(trace);
+    EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "");
+
+    // Create computes the impedance once and leaves the repaint to its caller.
+    ASSERT_EQ(owner.m_impedances.size(), 1u);
+    EXPECT_EQ(owner.m_impedances[0], std::make_pair(1.0, 0.0));
+    EXPECT_EQ(owner.m_nRefreshes, 0);
+}
+
+// The plot's own size, an odd height, a single row and column, and one larger than 640 x 480, whose
+// composite must be rebuilt whole.
+INSTANTIATE_TEST_SUITE_P(Sizes, CreatedPlot,
+                         ::testing::Values(SizeCase{371, 220}, SizeCase{371, 221}, SizeCase{1, 1}, SizeCase{2, 3},
+                                           SizeCase{700, 520}));
+
+TEST(Background, IsBlackWithTheLeftColumnAndTheZeroLineInTeal)
+{
+    CRecordingOwner owner;
+    CWaveformPlot plot;
+    ASSERT_EQ(plot.Create(&owner, 9, 7, 1.0, 1.0, 1.0), TRUE);
+    const raster::Pixel kTeal = 0xFF008080;
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(plot.m_bmBackground.At(x, y), (x == 0 || y == 3) ? kTeal : raster::kBlackPixel) << x << "," << y;
+}
+
+TEST(Composite, IsTheOrOfTheBackgroundAndExactlyTheVisibleLayers)
+{
+    CRecordingOwner owner;
+    CWaveformPlot plot;
+    ASSERT_EQ(plot.Create(&owner, 700, 490, 1.0, 10.0, 10.0), TRUE);
+    for (int nMask = 0; nMask < 32; ++nMask) {
+        plot.ShowVin(nMask & 1);
+        plot.ShowIin(nMask & 2);
+        plot.ShowVR(nMask & 4);
+        plot.ShowVL(nMask & 8);
+        plot.ShowVC(nMask & 16);
+        ASSERT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "") << "mask " << nMask;
+    }
+    // With nothing shown the composite is the background.
+    for (auto pShow : {&CWaveformPlot::ShowVin, &CWaveformPlot::ShowIin, &CWaveformPlot::ShowVR,
+                       &CWaveformPlot::ShowVL, &CWaveformPlot::ShowVC})
+        (plot.*pShow)(FALSE);
+    EXPECT_EQ(FirstDifference(plot.m_bmComposite, plot.m_bmBackground), "");
+}
+
+TEST(CreateFailure, WithoutAnOwnerOrItsWindowNothingChanges)
+{
+    CRecordingOwner windowless(false);
+    for (IPlotOwner* pOwner : {static_cast<IPlotOwner*>(nullptr), static_cast<IPlotOwner*>(&windowless)}) {
+        CWaveformPlot plot;
+        EXPECT_EQ(plot.Create(pOwner, 371, 220, 1.0, 2.0, 3.0), FALSE);
+        EXPECT_EQ(plot.m_pDlg, nullptr);
+        EXPECT_EQ(plot.m_nWidth, 0);
+        EXPECT_EQ(plot.m_nHeight, 0);
+        EXPECT_EQ(plot.m_dR, 0.1);
+        EXPECT_EQ(plot.m_dL, 0.1);
+        EXPECT_EQ(plot.m_dC, 0.1);
+        EXPECT_EQ(plot.m_dZ, 0.0);
+        EXPECT_EQ(plot.m_nCenterY, 0);
+        EXPECT_EQ(plot.m_dPixelsPerUnit, 1.0);
+        EXPECT_EQ(plot.m_dRadiansPerPixel, 1.0);
+        EXPECT_TRUE(plot.m_bmBackground.IsEmpty());
+        EXPECT_TRUE(plot.m_bmComposite.IsEmpty());
+    }
+    EXPECT_TRUE(windowless.m_impedances.empty());
+}
+
+TEST(CreateFailure, ASizeWithNoLayerLeavesNoSurfaceButKeepsTheState)
+{
+    CRecordingOwner owner;
+    CWaveformPlot plot;
+    EXPECT_EQ(plot.Create(&owner, 0, 220, 2.0, 3.0, 4.0), FALSE);
+    EXPECT_EQ(plot.m_pDlg, &owner);
+    EXPECT_EQ(plot.m_nHeight, 220);
+    EXPECT_EQ(plot.m_dR, 2.0);
+    EXPECT_EQ(plot.m_nCenterY, 110);
+    for (const raster::CSurface* pLayer : {&plot.m_bmBackground, &plot.m_bmVin, &plot.m_bmIin, &plot.m_bmVR,
+                                           &plot.m_bmVL, &plot.m_bmVC, &plot.m_bmComposite})
+        EXPECT_TRUE(pLayer->IsEmpty());
+    EXPECT_TRUE(owner.m_impedances.empty());
+}
+
+TEST(Layers, DeleteLayersFreesEveryLayerOnceAndKeepsTheRest)
+{
+    CRecordingOwner owner;
+    CWaveformPlot plot;
+    ASSERT_EQ(plot.Create(&owner, 40, 30, 1.0, 1.0, 1.0), TRUE);
+    plot.DeleteLayers();
+    plot.DeleteLayers();
+    for (const raster::CSurface* pLayer : {&plot.m_bmBackground, &plot.m_bmVin, &plot.m_bmIin, &plot.m_bmVR,
+                                           &plot.m_bmVL, &plot.m_bmVC, &plot.m_bmComposite})
+        EXPECT_TRUE(pLayer->IsEmpty());
+    EXPECT_EQ(plot.m_nWidth, 40);
+    EXPECT_EQ(plot.m_nCenterY, 15);
+    EXPECT_EQ(plot.m_pDlg, &owner);
+}
+
+TEST(Layers, WithoutAnOwnerDrawingAndComposingDoNothing)
+{
+    CWaveformPlot plot;
+    plot.DrawAllTraces();
+    plot.Compose();
+    plot.SetR(2.0);
+    plot.SetConstantI(TRUE);
+    plot.ShowVR(FALSE);
+    plot.SetFullScale(15.0);
+    EXPECT_EQ(plot.m_dR, 2.0);
+    EXPECT_EQ(plot.m_bConstantV, 0);
+    EXPECT_EQ(plot.m_bShowVR, 0);
+    EXPECT_EQ(plot.m_dFullScale, 15.0);
+    EXPECT_TRUE(plot.m_bmComposite.IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "engine/waveform_plot.h"
+#include "recording_owner.h"
+#include "reference_render.h"
+
+#include "raster/operations.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <limits>
+
+namespace {
+
+using reference::FirstDifference;
+
+struct RowCase {
+    const char* szName;
+    double dValue;
+    double dPixelsPerUnit;
+    int nRowFromCenter; // where the first point of the trace lands
+    // Names the case in test listings instead of dumping its bytes.
+    friend void PrintTo(const RowCase& c, std::ostream* pOut) { *pOut << c.szName; }
+};
+
+class TraceRow : public ::testing::TestWithParam<RowCase> {};
+
+// A layer two columns wide draws one flat segment: exactly the pixel of column 0 and, for the
+// 2-pixel pen, the one below it. So the row of a single value can be read off directly.
+TEST_P(TraceRow, IsTheZeroLineLessTheTruncatedProduct)
+{
+    const RowCase& c = GetParam();
+    CRecordingOwner owner;
+    CWaveformPlot plot;
+    ASSERT_EQ(plot.Create(&owner, 2, 41, 1.0, 1.0, 1.0), TRUE);
+    // In constant-current mode V(L) at angle 0 is sin(Q) x L = L; a zero advance keeps the
+    // second point on the same row.
+    plot.m_bConstantV = FALSE;
+    plot.m_dL = c.dValue;
+    plot.m_dRadiansPerPixel = 0.0;
+    plot.m_dPixelsPerUnit = c.dPixelsPerUnit;
+    plot.DrawVL();
+
+    const int nRow = plot.m_nCenterY + c.nRowFromCenter;
+    const raster::Pixel kYellow = raster::PixelFromColorref(0x0000FFFF);
+    for (int y = 0; y < 41; ++y) {
+        EXPECT_EQ(plot.m_bmVL.At(0, y), (y == nRow || y == nRow + 1) ? kYellow : raster::kBlackPixel) << "row " << y;
+        EXPECT_EQ(plot.m_bmVL.At(1, y), raster::kBlackPixel) << "row " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, TraceRow,
+                         ::testing::Values(RowCase{"Zero", 0.0, 10.0, 0},
+                                           RowCase{"PositiveTruncatesDown", 0.29, 10.0, -2},
+                                           RowCase{"NegativeTruncatesTowardZero", -0.29, 10.0, 2},
+                                           RowCase{"MinusHalfStaysOnTheZeroLine", -0.05, 10.0, 0},
+                                           RowCase{"JustBelowOneRow", 0.0999, 10.0, 0},
+                                           RowCase{"FullScale", 1.5, 20.0 / 3.0, -10}),
+                         [](const auto& info) { return std::string(info.param.szName); });
+
+struct CircuitCase {
+    const char* szName;
+    double dR, dL, dC;
+    BOOL bConstantV;
+    double dFullScale;
+    // Names the case in test listings instead of dumping its bytes.
+    friend void PrintTo(const CircuitCase& c, std::ostream* pOut) { *pOut << c.szName; }
+};
+
+class TraceLayers : public ::testing::TestWithParam<CircuitCase> {};
+
+TEST_P(TraceLayers, EqualThePolylineThroughEveryColumn)
+{
+    const CircuitCase& c = GetParam();
+    CRecordingOwner owner;
+    CWaveformPlot plot;
+    ASSERT_EQ(plot.Create(&owner, 371, 220, c.dR, c.dL, c.dC), TRUE);
+    plot.SetConstantV(c.bConstantV);
+    plot.SetFullScale(c.dFullScale);
+    for (reference::Trace trace : reference::kAllTraces)
+        EXPECT_EQ(FirstDifference(reference::LayerOf(plot, trace), reference::RenderTrace(plot, trace)), "")
+            << reference::NameOf(trace);
+    EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "");
+}
+
+const double kInf = std::numeric_limits<double>::infinity();
+
+// Values up to 100 at resonance leave the layer and come back; a zero impedance makes infinite
+// and undefined values, which must land far off the layer rather than in undefined conversions.
+INSTANTIATE_TEST_SUITE_P(
+    Circuits, TraceLayers,
+    ::testing::Values(CircuitCase{"StartV", 1, 1, 1, TRUE, 1.5}, CircuitCase{"StartI", 1, 1, 1, FALSE, 1.5},
+                      CircuitCase{"InductiveV", 1, 10, 10, TRUE, 1.5}, CircuitCase{"InductiveI", 1, 10, 10, FALSE, 15.0},
+                      CircuitCase{"CapacitiveI", 0.1, 0.1, 0.1, FALSE, 1.5},
+                      CircuitCase{"ResonanceFarBeyondScale", 0.1, 10, 0.1, TRUE, 1.5},
+                      CircuitCase{"ResonanceX10", 0.1, 10, 0.1, TRUE, 15.0},
+                      CircuitCase{"ZeroImpedanceV", 0.0, 1.0, 1.0, TRUE, 1.5},
+                      CircuitCase{"ZeroImpedanceI", 0.0, 1.0, 1.0, FALSE, 1.5},
+                      CircuitCase{"HugeValues", 1e300, 1e300, 1e300, FALSE, 1.5},
+                      CircuitCase{"InfiniteR", kInf, 1.0, 1.0, FALSE, 1.5},
+                      CircuitCase{"TinyScale", 1, 1, 1, TRUE, 1e-300}),
+    [](const auto& info) { return std::string(info.param.szName); });
+
+TEST(TraceLayers, FarValuesAreClippedNotDrawnAlongTheEdge)
+{
+    // At resonance in constant-voltage mode V(L) reaches 100 at scale x1: more than 30 layer
+    // heights. Where it is off the layer nothing may be drawn on the top or bottom rows except
+    // where the steep segments cross them.
+    CRecordingOwner owner;
+    CWaveformPlot plot;
+    ASSERT_EQ(plot.Create(&owner, 371, 220, 0.1, 10.0, 0.1), TRUE);
+    for (int nRow : {0, 1, 218, 219}) {
+        int nInked = 0;
+        for (int x = 0; x < 371; ++x)
+            nInked += plot.m_bmVL.At(x, nRow) != raster::kBlackPixel;
+        EXPECT_LE(nInked, 12) << "row " << nRow;
+    }
+}
+
+TEST(TraceLayers, AOneColumnLayerStaysBlack)
+{
+    CRecordingOwner owner;
+    CWaveformPlot plot;
+    ASSERT_EQ(plot.Create(&owner, 1, 50, 1.0, 1.0, 1.0), TRUE);
+    for (reference::Trace trace : reference::kAllTraces)
+        for (int y = 0; y < 50; ++y)
+            EXPECT_EQ(reference::LayerOf(plot, trace).At(0, y), raster::kBlackPixel);
+}
+
+TEST(TraceLayers, DrawingAllTracesLeavesTheCompositeAndTheOwnerAlone)
+{
+    CRecordingOwner owner;
+    CWaveformPlot plot;
+    ASSERT_EQ(plot.Create(&owner, 100, 60, 1.0, 1.0, 1.0), TRUE);
+    owner.Clear();
+    plot.m_dR = 5.0;
+    plot.ComputeImpedance();
+    raster::CSurface before = raster::CSurface::Make(100, 60);
+    raster::Blit(before, 0, 0, 100, 60, plot.m_bmComposite, 0, 0, raster::RasterOp::Copy);
+    plot.DrawAllTraces();
+    EXPECT_EQ(FirstDifference(plot.m_bmComposite, before), "");
+    EXPECT_EQ(owner.m_nRefreshes, 0);
+    EXPECT_EQ(FirstDifference(plot.m_bmVR, reference::RenderTrace(plot, reference::Trace::VR)), "");
+}
+
+} // namespace
