@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -39,7 +40,14 @@ void Floor(benchmark::State& state)
     }
 }
 
-// Alternates between two values so that every call has real work to do, as a slider drag does.
+// The value of a slider position, as the window maps it.
+double SliderValue(int nPosition)
+{
+    return std::pow(10.0, nPosition * 0.01 - 1.0);
+}
+
+// Each call moves one slider position, sweeping the whole range back and forth, as a drag does;
+// the buttons alternate between their two states.
 template <typename Op>
 void Setter(benchmark::State& state, BOOL bConstantV, Op op)
 {
@@ -47,10 +55,13 @@ void Setter(benchmark::State& state, BOOL bConstantV, Op op)
     CWaveformPlot plot;
     plot.Create(&owner, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 1.0, 1.0, 1.0);
     plot.SetConstantV(bConstantV);
-    bool bFlip = false;
+    int nPosition = 100;
+    int nDirection = 1;
     for (auto _ : state) {
-        bFlip = !bFlip;
-        op(plot, bFlip);
+        if (nPosition == 200 || nPosition == 0)
+            nDirection = -nDirection;
+        nPosition += nDirection;
+        op(plot, nPosition);
         benchmark::DoNotOptimize(plot.m_bmComposite.Bits());
         benchmark::ClobberMemory();
     }
@@ -61,19 +72,19 @@ void RegisterAll()
     struct Case {
         const char* szName;
         BOOL bConstantV;
-        void (*op)(CWaveformPlot&, bool);
+        void (*op)(CWaveformPlot&, int);
     };
     static const Case cases[] = {
-        {"SetR/ConstantV", TRUE, [](CWaveformPlot& p, bool b) { p.SetR(b ? 2.0 : 3.0); }},
-        {"SetL/ConstantV", TRUE, [](CWaveformPlot& p, bool b) { p.SetL(b ? 2.0 : 3.0); }},
-        {"SetC/ConstantV", TRUE, [](CWaveformPlot& p, bool b) { p.SetC(b ? 2.0 : 3.0); }},
-        {"SetR/ConstantI", FALSE, [](CWaveformPlot& p, bool b) { p.SetR(b ? 2.0 : 3.0); }},
-        {"SetL/ConstantI", FALSE, [](CWaveformPlot& p, bool b) { p.SetL(b ? 2.0 : 3.0); }},
-        {"SetC/ConstantI", FALSE, [](CWaveformPlot& p, bool b) { p.SetC(b ? 2.0 : 3.0); }},
-        {"SetConstantV", TRUE, [](CWaveformPlot& p, bool) { p.SetConstantV(TRUE); }},
-        {"SetConstantI", TRUE, [](CWaveformPlot& p, bool) { p.SetConstantI(TRUE); }},
-        {"ShowVR", TRUE, [](CWaveformPlot& p, bool b) { p.ShowVR(b ? FALSE : TRUE); }},
-        {"SetFullScale", TRUE, [](CWaveformPlot& p, bool b) { p.SetFullScale(b ? 15.0 : 1.5); }},
+        {"SetR/ConstantV", TRUE, [](CWaveformPlot& p, int n) { p.SetR(SliderValue(n)); }},
+        {"SetL/ConstantV", TRUE, [](CWaveformPlot& p, int n) { p.SetL(SliderValue(n)); }},
+        {"SetC/ConstantV", TRUE, [](CWaveformPlot& p, int n) { p.SetC(SliderValue(n)); }},
+        {"SetR/ConstantI", FALSE, [](CWaveformPlot& p, int n) { p.SetR(SliderValue(n)); }},
+        {"SetL/ConstantI", FALSE, [](CWaveformPlot& p, int n) { p.SetL(SliderValue(n)); }},
+        {"SetC/ConstantI", FALSE, [](CWaveformPlot& p, int n) { p.SetC(SliderValue(n)); }},
+        {"SetConstantV", TRUE, [](CWaveformPlot& p, int n) { p.SetConstantV(n % 2); }},
+        {"SetConstantI", TRUE, [](CWaveformPlot& p, int n) { p.SetConstantI(n % 2); }},
+        {"ShowVR", TRUE, [](CWaveformPlot& p, int n) { p.ShowVR(n % 2); }},
+        {"SetFullScale", TRUE, [](CWaveformPlot& p, int n) { p.SetFullScale(n % 2 ? 15.0 : 1.5); }},
     };
     for (const PlotSize& size : kSizes) {
         benchmark::RegisterBenchmark("Floor/memset", Floor)->Args({size.nWidth, size.nHeight});

@@ -38,6 +38,16 @@ BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR,
         }
     }
 
+    // Trace layers start black with nothing covered, and the first compose rebuilds everything.
+    for (raster::CSurface* pLayer : {&m_bmVin, &m_bmIin, &m_bmVR, &m_bmVL, &m_bmVC})
+        raster::FillBlack(*pLayer, pLayer->Bounds());
+    const auto nColumns = static_cast<std::size_t>(m_nWidth);
+    for (std::vector<RowSpan>& spans : m_avTraceSpans)
+        spans.assign(nColumns, RowSpan{});
+    for (std::vector<RowSpan>& spans : m_avDirtySpans)
+        spans.assign(nColumns, RowSpan{});
+    m_bComposeWhole = true;
+
     // The axis lines run one pixel past the far edge, as the line's end point is not drawn.
     raster::FillBlack(m_bmBackground, m_bmBackground.Bounds());
     const raster::Pen axisPen = raster::MakePen(1, kAxisColour);
@@ -62,4 +72,9 @@ void CWaveformPlot::DeleteLayers()
     m_bmVL.Reset();
     m_bmVC.Reset();
     m_bmComposite.Reset();
+    for (std::vector<RowSpan>& spans : m_avTraceSpans)
+        spans.clear();
+    for (std::vector<RowSpan>& spans : m_avDirtySpans)
+        spans.clear();
+    m_bComposeWhole = true;
 }

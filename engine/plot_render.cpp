@@ -3,11 +3,7 @@
 #include "raster/operations.h"
 
 #include <algorithm>
-#include <array>
-#include <climits>
-#include <cmath>
 #include <cstdint>
-#include <utility>
 
 namespace {
 
@@ -18,59 +14,123 @@ constexpr raster::Colorref kWhite = 0x00FFFFFF;
 constexpr raster::Colorref kRed = 0x000000FF;
 constexpr int kTraceWidth = 2;
 
-// Beyond this a product names no row of any layer seen from any zero line: 2^32 pixels.
-constexpr double kFarOutside = 4294967296.0;
-
 } // namespace
 
-int CWaveformPlot::RowOf(double dValue) const
+raster::CSurface& CWaveformPlot::LayerOf(Trace trace)
 {
-    // The design's row is m_nCenterY - trunc(value x pixels per unit). A product that is not
-    // finite or does not fit an int (Z = 0 makes one) must not reach the conversion, so it is
-    // saturated first; the row it gives then lies far off the layer and is clipped away. Every
-    // product whose design row is an int gives exactly that row.
-    const double dProduct = dValue * m_dPixelsPerUnit;
-    const double dSafe = std::isnan(dProduct) ? kFarOutside : std::clamp(dProduct, -kFarOutside, kFarOutside);
-    const std::int64_t nRow = std::int64_t{m_nCenterY} - static_cast<std::int64_t>(dSafe);
-    return static_cast<int>(std::clamp<std::int64_t>(nRow, INT_MIN, INT_MAX));
+    switch (trace) {
+    case Trace::Vin: return m_bmVin;
+    case Trace::Iin: return m_bmIin;
+    case Trace::VR: return m_bmVR;
+    case Trace::VL: return m_bmVL;
+    case Trace::VC: return m_bmVC;
+    }
+    return m_bmVin;
 }
 
-void CWaveformPlot::DrawTrace(raster::CSurface& layer, ValueFn pValue, raster::Colorref cr)
+void CWaveformPlot::MarkDirty(Trace trace, std::size_t x, RowSpan span)
 {
+    if (span.IsEmpty())
+        return;
+    RowSpan& dirty = m_avDirtySpans[static_cast<std::size_t>(trace)][x];
+    if (dirty.IsEmpty())
+        dirty = span;
+    else
+        dirty = {std::min(dirty.nTop, span.nTop), std::max(dirty.nBottom, span.nBottom)};
+}
+
+void CWaveformPlot::DrawTrace(Trace trace)
+{
+    raster::CSurface& layer = LayerOf(trace);
     if (!CanDraw() || layer.IsEmpty())
         return;
-    raster::FillBlack(layer, layer.Bounds());
-    const raster::Pen pen = raster::MakePen(kTraceWidth, cr);
-    raster::CLinePainter painter(layer, pen);
-    painter.MoveTo(0, RowOf((this->*pValue)(0.0)));
-    for (int x = 1; x < m_nWidth; ++x)
-        painter.LineTo(x, RowOf((this->*pValue)(static_cast<double>(x))));
+    raster::Colorref cr = kGreen;
+    switch (trace) {
+    case Trace::VR: cr = kGreen; break;
+    case Trace::VL: cr = kYellow; break;
+    case Trace::VC: cr = kCyan; break;
+    // The quantity that the source holds constant is white, the other red.
+    case Trace::Vin: cr = m_bConstantV ? kWhite : kRed; break;
+    case Trace::Iin: cr = m_bConstantV ? kRed : kWhite; break;
+    }
+
+    ComputeRows(trace);
+
+    // Clear what the trace covered before, column by column.
+    std::vector<RowSpan>& spans = m_avTraceSpans[static_cast<std::size_t>(trace)];
+    const std::size_t nWidth = m_vRows.size();
+    raster::Pixel* pBits = layer.Bits();
+    for (std::size_t x = 0; x < nWidth; ++x) {
+        const RowSpan span = spans[x];
+        for (int y = span.nTop; y < span.nBottom; ++y)
+            pBits[static_cast<std::size_t>(y) * nWidth + x] = raster::kBlackPixel;
+        MarkDirty(trace, x, span);
+    }
+
+    raster::DrawColumnPolyline(layer, raster::MakePen(kTraceWidth, cr), 0, m_vRows);
+
+    // Record the rows each column now holds, from the shape DrawColumnPolyline gives a segment
+    // from column i to i + 1: a flat one sets its start point and the pixel below it; a steep one
+    // sets the first half of its rows in column i and the rest in column i + 1, each with the
+    // pixel to its right.
+    for (RowSpan& span : spans)
+        span = {};
+    const std::int64_t nHeight = m_nHeight;
+    auto cover = [&](std::size_t x, std::int64_t nFrom, std::int64_t nTo) {
+        if (x >= nWidth)
+            return;
+        const RowSpan rows{static_cast<int>(std::clamp<std::int64_t>(std::min(nFrom, nTo), 0, nHeight)),
+                           static_cast<int>(std::clamp<std::int64_t>(std::max(nFrom, nTo) + 1, 0, nHeight))};
+        if (rows.IsEmpty())
+            return;
+        RowSpan& span = spans[x];
+        span = span.IsEmpty() ? rows : RowSpan{std::min(span.nTop, rows.nTop), std::max(span.nBottom, rows.nBottom)};
+    };
+    for (std::size_t i = 0; i + 1 < nWidth; ++i) {
+        const std::int64_t y0 = m_vRows[i];
+        const std::int64_t nDy = std::int64_t{m_vRows[i + 1]} - y0;
+        if (nDy >= -1 && nDy <= 1) {
+            cover(i, y0, y0 + 1);
+            continue;
+        }
+        const std::int64_t nStep = nDy < 0 ? -1 : 1;
+        const std::int64_t nSteps = nDy < 0 ? -nDy : nDy;
+        const std::int64_t nMid = (nSteps + 1) / 2;
+        const std::int64_t yLastA = y0 + nStep * (nMid - 1);
+        cover(i, y0, yLastA);
+        cover(i + 1, y0, yLastA);
+        if (nMid < nSteps) {
+            cover(i + 1, y0 + nStep * nMid, y0 + nStep * (nSteps - 1));
+            cover(i + 2, y0 + nStep * nMid, y0 + nStep * (nSteps - 1));
+        }
+    }
+    for (std::size_t x = 0; x < nWidth; ++x)
+        MarkDirty(trace, x, spans[x]);
 }
 
 void CWaveformPlot::DrawVR()
 {
-    DrawTrace(m_bmVR, &CWaveformPlot::ValueVR, kGreen);
+    DrawTrace(Trace::VR);
 }
 
 void CWaveformPlot::DrawVL()
 {
-    DrawTrace(m_bmVL, &CWaveformPlot::ValueVL, kYellow);
+    DrawTrace(Trace::VL);
 }
 
 void CWaveformPlot::DrawVC()
 {
-    DrawTrace(m_bmVC, &CWaveformPlot::ValueVC, kCyan);
+    DrawTrace(Trace::VC);
 }
 
-// The quantity that the source holds constant is white, the other red.
 void CWaveformPlot::DrawVin()
 {
-    DrawTrace(m_bmVin, &CWaveformPlot::ValueVin, m_bConstantV ? kWhite : kRed);
+    DrawTrace(Trace::Vin);
 }
 
 void CWaveformPlot::DrawIin()
 {
-    DrawTrace(m_bmIin, &CWaveformPlot::ValueIin, m_bConstantV ? kRed : kWhite);
+    DrawTrace(Trace::Iin);
 }
 
 void CWaveformPlot::DrawAllTraces()
@@ -80,23 +140,4 @@ void CWaveformPlot::DrawAllTraces()
     DrawVC();
     DrawVin();
     DrawIin();
-}
-
-void CWaveformPlot::Compose()
-{
-    if (!CanDraw())
-        return;
-    // The whole layer, whatever its size, so that no stale pixel survives in a large composite.
-    raster::Blit(m_bmComposite, 0, 0, m_nWidth, m_nHeight, m_bmBackground, 0, 0, raster::RasterOp::Copy);
-    const std::array<std::pair<const raster::CSurface*, BOOL>, 5> traces = {{
-        {&m_bmVin, m_bShowVin},
-        {&m_bmIin, m_bShowIin},
-        {&m_bmVR, m_bShowVR},
-        {&m_bmVL, m_bShowVL},
-        {&m_bmVC, m_bShowVC},
-    }};
-    for (const auto& [pLayer, bShow] : traces) {
-        if (bShow)
-            raster::Blit(m_bmComposite, 0, 0, m_nWidth, m_nHeight, *pLayer, 0, 0, raster::RasterOp::Or);
-    }
 }

@@ -4,6 +4,10 @@
 #include "engine/win_types.h"
 #include "raster/surface.h"
 
+#include <array>
+#include <cstddef>
+#include <vector>
+
 // The plot engine of the series RLC circuit: holds R, L, C, the source mode, the visibility of the
 // five waveforms and the vertical scale; computes the impedance and the phase; renders each
 // waveform into a layer of its own and ORs the visible ones over the background into the
@@ -83,11 +87,48 @@ public:
     raster::CSurface m_bmComposite;
 
 private:
+    // The five trace layers, in the order in which Compose lays them over the background.
+    enum class Trace : std::size_t { Vin, Iin, VR, VL, VC };
+    static constexpr std::size_t kTraceCount = 5;
+
+    // Rows nTop .. nBottom - 1 of one column; empty when nTop >= nBottom.
+    struct RowSpan {
+        int nTop = 0;
+        int nBottom = 0;
+        [[nodiscard]] bool IsEmpty() const { return nTop >= nBottom; }
+    };
+
     using ValueFn = double (CWaveformPlot::*)(double) const;
 
     [[nodiscard]] bool CanDraw() const;
-    void DrawTrace(raster::CSurface& layer, ValueFn pValue, raster::Colorref cr);
+    [[nodiscard]] raster::CSurface& LayerOf(Trace trace);
+    [[nodiscard]] BOOL ShownFlagOf(Trace trace) const;
+    void DrawTrace(Trace trace);
+    void ComputeRows(Trace trace);
+    void PrepareSineTables();
     [[nodiscard]] int RowOf(double dValue) const;
+    void MarkDirty(Trace trace, std::size_t x, RowSpan span);
+    void ComposeWhole();
+    void ComposeDirty();
     void RedrawAfterComponentChange(void (CWaveformPlot::*pDrawOwnLayer)());
     void ComposeAndRefresh();
+
+    // What keeps a change cheap: each trace layer is black but for the rows of each column that
+    // its trace covers, so a redraw clears only those; the composite is rebuilt only in the rows
+    // of each column where a layer changed, or was shown or hidden, since the last compose, kept
+    // per layer so that far-apart traces do not make one tall span. Both stay exact: every pixel
+    // outside them is already what a whole redraw gives.
+    std::array<std::vector<RowSpan>, kTraceCount> m_avTraceSpans;
+    std::array<std::vector<RowSpan>, kTraceCount> m_avDirtySpans;
+    std::array<bool, kTraceCount> m_abComposedShown{};
+    bool m_bComposeWhole = true;
+    std::vector<int> m_vRows;
+
+    // The sines that do not depend on the circuit, per column, for the advance they were made
+    // with: sin and cos of the angle, and the sine a quarter period ahead and behind.
+    std::vector<double> m_vSinTheta;
+    std::vector<double> m_vCosTheta;
+    std::vector<double> m_vSinThetaPlusQ;
+    std::vector<double> m_vSinThetaMinusQ;
+    double m_dTableRadiansPerPixel = 0.0;
 };

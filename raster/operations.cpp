@@ -73,8 +73,8 @@ void DrawLine(CSurface& surface, const Pen& pen, int x0, int y0, int x1, int y1)
     // k * d = nQuot * D + nRem, carried from step to step; the minor offset is nQuot, plus one
     // when the remainder reaches half of D.
     const std::uint64_t nProduct = static_cast<std::uint64_t>(nFirst) * nMinorDist;
-    std::uint64_t nQuot = nProduct / nSteps;
-    std::uint64_t nRem = nProduct % nSteps;
+    std::uint64_t nQuot = nProduct == 0 ? 0 : nProduct / nSteps;
+    std::uint64_t nRem = nProduct == 0 ? 0 : nProduct % nSteps;
 
     const std::int64_t nExtra = pen.nWidth > 1 ? 1 : 0;
     for (std::int64_t k = nFirst; k < nEnd; ++k) {
@@ -93,6 +93,60 @@ void DrawLine(CSurface& surface, const Pen& pen, int x0, int y0, int x1, int y1)
         if (nRem >= nSteps) {
             nRem -= nSteps;
             ++nQuot;
+        }
+    }
+}
+
+namespace {
+
+// Sets one pixel if it lies on the surface.
+inline void PlotClipped(CSurface& surface, Pixel nPixel, std::int64_t x, std::int64_t y)
+{
+    if (x >= 0 && x < surface.Width() && y >= 0 && y < surface.Height())
+        surface.Scanline(static_cast<int>(y))[x] = nPixel;
+}
+
+} // namespace
+
+void DrawColumnPolyline(CSurface& surface, const Pen& pen, int nFirstX, std::span<const int> rows)
+{
+    if (surface.IsEmpty() || rows.size() < 2)
+        return;
+    const std::int64_t nHeight = surface.Height();
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        const std::int64_t x0 = std::int64_t{nFirstX} + static_cast<std::int64_t>(i);
+        if (x0 + 2 < 0)
+            continue;
+        if (x0 >= surface.Width())
+            break;
+        const std::int64_t y0 = rows[i];
+        const std::int64_t nDy = std::int64_t{rows[i + 1]} - y0;
+        if (nDy >= -1 && nDy <= 1) {
+            // One step along x: the start point alone, and for a wide pen the pixel below it.
+            PlotClipped(surface, pen.nPixel, x0, y0);
+            if (pen.nWidth > 1)
+                PlotClipped(surface, pen.nPixel, x0, y0 + 1);
+            continue;
+        }
+        // Along y, |dy| steps; by DrawLine's rounding the first ceil(|dy| / 2) rows stay in the
+        // start column and the rest move one column on.
+        const std::int64_t nSteps = nDy < 0 ? -nDy : nDy;
+        const std::int64_t nStep = nDy < 0 ? -1 : 1;
+        const std::int64_t nMid = (nSteps + 1) / 2;
+        std::int64_t nFirst = 0;
+        std::int64_t nEnd = 0;
+        if (nStep > 0) {
+            nFirst = std::max<std::int64_t>(0, -y0);
+            nEnd = std::min<std::int64_t>(nSteps, nHeight - y0);
+        } else {
+            nFirst = std::max<std::int64_t>(0, y0 - nHeight + 1);
+            nEnd = std::min<std::int64_t>(nSteps, y0 + 1);
+        }
+        for (std::int64_t k = nFirst; k < nEnd; ++k) {
+            const std::int64_t x = k < nMid ? x0 : x0 + 1;
+            PlotClipped(surface, pen.nPixel, x, y0 + nStep * k);
+            if (pen.nWidth > 1)
+                PlotClipped(surface, pen.nPixel, x + 1, y0 + nStep * k);
         }
     }
 }

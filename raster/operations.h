@@ -4,6 +4,8 @@
 #include "raster/rect.h"
 #include "raster/surface.h"
 
+#include <span>
+
 namespace raster {
 
 // Sets every pixel of `rect` that lies on the surface to black. Nothing happens off the surface or
@@ -24,6 +26,13 @@ void FillBlack(CSurface& surface, const Rect& rect);
 //   enough to hold it, and nothing along an edge. The work is bounded by the surface's size, not
 //   by the line's length, and no intermediate value overflows.
 void DrawLine(CSurface& surface, const Pen& pen, int x0, int y0, int x1, int y1);
+
+// Draws the polyline through (nFirstX + i, rows[i]) for i = 0 .. rows.size() - 1, setting exactly
+// the pixels that DrawLine from each point to the next would set (so no end point of the last
+// segment). It serves polylines with one point per column, such as plotted functions, faster than
+// one DrawLine a segment; rows may be any int, and the work is bounded by the surface's height per
+// segment.
+void DrawColumnPolyline(CSurface& surface, const Pen& pen, int nFirstX, std::span<const int> rows);
 
 // The current point of a polyline, as a drawing context keeps it: MoveTo sets it, LineTo draws
 // from it with DrawLine's contract and makes the end point current. It borrows the surface and

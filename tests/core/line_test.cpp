@@ -183,3 +183,30 @@ TEST(LineClipping, APartlyHiddenLineEqualsTheSameLineOnALargerSurfaceCropped)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ColumnPolyline, SetsExactlyThePixelsOfOneLineASegment)
+{
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> near(-20, 32);
+    std::uniform_int_distribution<int> any(INT_MIN, INT_MAX);
+    std::uniform_int_distribution<int> kind(0, 5);
+    for (int i = 0; i < 2000; ++i) {
+        std::vector<int> rows(1 + i % 23);
+        for (int& y : rows)
+            y = kind(rng) == 0 ? any(rng) : near(rng);
+        const int nFirstX = near(rng);
+        const raster::Pen pen = raster::MakePen(1 + i % 2, kGreen);
+        raster::CSurface expected = BlackSurface(16, 12);
+        for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
+            const int x = nFirstX + static_cast<int>(k);
+            raster::DrawLine(expected, pen, x, rows[k], x + 1, rows[k + 1]);
+        }
+        raster::CSurface actual = BlackSurface(16, 12);
+        raster::DrawColumnPolyline(actual, pen, nFirstX, rows);
+        ASSERT_EQ(Picture(actual), Picture(expected)) << "case " << i;
+    }
+}
+
+} // namespace

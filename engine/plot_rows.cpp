@@ -1,0 +1,152 @@
+#include "engine/waveform_plot.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr double kQuarterPeriod = 1.5707963267949;
+
+// Beyond this a product names no row of any layer seen from any zero line: 2^32 pixels.
+constexpr double kFarOutside = 4294967296.0;
+
+// How the value of a trace at a column is made: a sine times an amplitude.
+enum class SineKind {
+    Theta,             // sin(theta)
+    ThetaPlusQ,        // sin(theta + Q)
+    ThetaMinusQ,       // sin(theta - Q)
+    ThetaLessPhase,    // sin(theta - phi)
+    LessPhasePlusQ,    // sin((theta - phi) + Q)
+    LessPhaseMinusQ,   // sin((theta - phi) - Q)
+    ThetaPlusPhase,    // sin(theta + phi)
+};
+
+} // namespace
+
+int CWaveformPlot::RowOf(double dValue) const
+{
+    // The row is m_nCenterY - trunc(value x pixels per unit). A product that is not finite or
+    // does not fit an int (Z = 0 makes one) must not reach the conversion, so it is saturated
+    // first; the row it gives then lies far off the layer and is clipped away. Every product whose
+    // row is an int gives exactly that row.
+    const double dProduct = dValue * m_dPixelsPerUnit;
+    const double dSafe = std::isnan(dProduct) ? kFarOutside : std::clamp(dProduct, -kFarOutside, kFarOutside);
+    const std::int64_t nRow = std::int64_t{m_nCenterY} - static_cast<std::int64_t>(dSafe);
+    return static_cast<int>(std::clamp<std::int64_t>(nRow, INT_MIN, INT_MAX));
+}
+
+void CWaveformPlot::PrepareSineTables()
+{
+    const auto nWidth = static_cast<std::size_t>(m_nWidth);
+    if (m_vSinTheta.size() == nWidth && m_dTableRadiansPerPixel == m_dRadiansPerPixel)
+        return;
+    m_vSinTheta.resize(nWidth);
+    m_vCosTheta.resize(nWidth);
+    m_vSinThetaPlusQ.resize(nWidth);
+    m_vSinThetaMinusQ.resize(nWidth);
+    for (std::size_t x = 0; x < nWidth; ++x) {
+        // The same expressions as the value functions, so these are their very sines.
+        const double dTheta = static_cast<double>(x) * m_dRadiansPerPixel;
+        m_vSinTheta[x] = std::sin(dTheta);
+        m_vCosTheta[x] = std::cos(dTheta);
+        m_vSinThetaPlusQ[x] = std::sin(dTheta + kQuarterPeriod);
+        m_vSinThetaMinusQ[x] = std::sin(dTheta - kQuarterPeriod);
+    }
+    m_dTableRadiansPerPixel = m_dRadiansPerPixel;
+}
+
+// Fills m_vRows with the row of the trace at every column: exactly the rows of RowOf(Value..(x)).
+//
+// Sines that do not depend on the circuit come from the tables, bit for bit the value functions'
+// own. Sines shifted by the phase are formed from the tables by the angle-sum rule, which differs
+// from the library's sine of the rounded argument by less than 1e-14. The truncated product can
+// only differ where it lies that close to a whole number; there, and wherever anything is not
+// finite or is far off the layer, the row is taken from the value function itself.
+void CWaveformPlot::ComputeRows(Trace trace)
+{
+    PrepareSineTables();
+    const auto nWidth = static_cast<std::size_t>(m_nWidth);
+    m_vRows.resize(nWidth);
+
+    SineKind eKind = SineKind::Theta;
+    double dAmplitude = 1.0;
+    ValueFn pExact = &CWaveformPlot::ValueVin;
+    switch (trace) {
+    case Trace::Vin:
+        pExact = &CWaveformPlot::ValueVin;
+        eKind = m_bConstantV ? SineKind::Theta : SineKind::ThetaPlusPhase;
+        dAmplitude = m_bConstantV ? 1.0 : m_dZ;
+        break;
+    case Trace::Iin:
+        pExact = &CWaveformPlot::ValueIin;
+        eKind = m_bConstantV ? SineKind::ThetaLessPhase : SineKind::Theta;
+        dAmplitude = m_bConstantV ? (1.0 / m_dZ) : 1.0;
+        break;
+    case Trace::VR:
+        pExact = &CWaveformPlot::ValueVR;
+        eKind = m_bConstantV ? SineKind::ThetaLessPhase : SineKind::Theta;
+        dAmplitude = m_bConstantV ? (m_dR / m_dZ) : m_dR;
+        break;
+    case Trace::VL:
+        pExact = &CWaveformPlot::ValueVL;
+        eKind = m_bConstantV ? SineKind::LessPhasePlusQ : SineKind::ThetaPlusQ;
+        dAmplitude = m_bConstantV ? (m_dL / m_dZ) : m_dL;
+        break;
+    case Trace::VC:
+        pExact = &CWaveformPlot::ValueVC;
+        eKind = m_bConstantV ? SineKind::LessPhaseMinusQ : SineKind::ThetaMinusQ;
+        dAmplitude = m_bConstantV ? (1.0 / (m_dZ * m_dC)) : (1.0 / m_dC);
+        break;
+    }
+
+    const std::vector<double>* pTable = nullptr;
+    switch (eKind) {
+    case SineKind::Theta: pTable = &m_vSinTheta; break;
+    case SineKind::ThetaPlusQ: pTable = &m_vSinThetaPlusQ; break;
+    case SineKind::ThetaMinusQ: pTable = &m_vSinThetaMinusQ; break;
+    default: break;
+    }
+    if (pTable != nullptr) {
+        // A product of 1.0 changes no value, so the unit sines need no special case.
+        for (std::size_t x = 0; x < nWidth; ++x)
+            m_vRows[x] = RowOf((*pTable)[x] * dAmplitude);
+        return;
+    }
+
+    const double dSinPhase = std::sin(m_dPhase);
+    const double dCosPhase = std::cos(m_dPhase);
+    static const double s_dSinQ = std::sin(kQuarterPeriod);
+    static const double s_dCosQ = std::cos(kQuarterPeriod);
+    const double dMarginScale = std::fabs(dAmplitude * m_dPixelsPerUnit);
+    for (std::size_t x = 0; x < nWidth; ++x) {
+        const double dSin = m_vSinTheta[x];
+        const double dCos = m_vCosTheta[x];
+        double dSine = 0.0;
+        switch (eKind) {
+        case SineKind::ThetaLessPhase: dSine = dSin * dCosPhase - dCos * dSinPhase; break;
+        case SineKind::ThetaPlusPhase: dSine = dSin * dCosPhase + dCos * dSinPhase; break;
+        case SineKind::LessPhasePlusQ:
+        case SineKind::LessPhaseMinusQ: {
+            const double dSinA = dSin * dCosPhase - dCos * dSinPhase;
+            const double dCosA = dCos * dCosPhase + dSin * dSinPhase;
+            dSine = eKind == SineKind::LessPhasePlusQ ? dSinA * s_dCosQ + dCosA * s_dSinQ
+                                                      : dSinA * s_dCosQ - dCosA * s_dSinQ;
+            break;
+        }
+        default: break;
+        }
+        const double dProduct = (dSine * dAmplitude) * m_dPixelsPerUnit;
+        const double dMargin = (dMarginScale + std::fabs(dProduct)) * 1e-12;
+        if (std::fabs(dProduct) < 1073741824.0) {
+            const auto nTrunc = static_cast<std::int64_t>(dProduct);
+            const double dFraction = std::fabs(dProduct - static_cast<double>(nTrunc));
+            if (dFraction > dMargin && dFraction < 1.0 - dMargin) {
+                m_vRows[x] = static_cast<int>(std::int64_t{m_nCenterY} - nTrunc);
+                continue;
+            }
+        }
+        m_vRows[x] = RowOf((this->*pExact)(static_cast<double>(x)));
+    }
+}
