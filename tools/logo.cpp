@@ -1,0 +1,233 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <span>
+#include <vector>
+
+#include "tools/palettes.h"
+#include "tools/pictures.h"
+
+namespace picgen {
+namespace {
+
+constexpr int kWidth = 79;
+constexpr int kHeight = 32;
+
+struct Vec {
+    double x;
+    double y;
+};
+
+using Path = std::vector<Vec>;
+
+// An elliptical arc from angle dFrom to dTo in degrees, counter-clockwise on screen for dTo > dFrom
+// (0 points right, 90 up).
+Path Arc(Vec centre, double dRx, double dRy, double dFrom, double dTo)
+{
+    constexpr int kSteps = 24;
+    Path path;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double dAngle = (dFrom + (dTo - dFrom) * i / kSteps) * std::numbers::pi / 180.0;
+        path.push_back({centre.x + dRx * std::cos(dAngle), centre.y - dRy * std::sin(dAngle)});
+    }
+    return path;
+}
+
+// A grey picture in floating point, painted by anti-aliased strokes of a given width: each pixel
+// takes the share of its 8 x 8 sample points that lie within half a stroke width of the path. It
+// knows nothing of palettes; DrawLogo maps its levels to the logo's greys.
+class GreyCanvas {
+public:
+    GreyCanvas() : m_vdLevels(static_cast<std::size_t>(kWidth) * kHeight, 0.0) {}
+
+    [[nodiscard]] double& At(int x, int y) { return m_vdLevels[static_cast<std::size_t>(y) * kWidth + x]; }
+
+    void Stroke(std::span<const Path> paths, double dWidth, double dLevel)
+    {
+        constexpr int kSamples = 8;
+        const double dReach = dWidth / 2.0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                int nCovered = 0;
+                for (int sy = 0; sy < kSamples; ++sy)
+                    for (int sx = 0; sx < kSamples; ++sx) {
+                        const Vec sample{x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples};
+                        if (Distance(paths, sample) <= dReach)
+                            ++nCovered;
+                    }
+                const double dCoverage = static_cast<double>(nCovered) / (kSamples * kSamples);
+                At(x, y) += (dLevel - At(x, y)) * dCoverage;
+            }
+        }
+    }
+
+private:
+    [[nodiscard]] static double Distance(std::span<const Path> paths, Vec point)
+    {
+        double dBest = 1e9;
+        for (const Path& path : paths) {
+            for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+                const Vec a = path[i];
+                const Vec b = path[i + 1];
+                const double dx = b.x - a.x;
+                const double dy = b.y - a.y;
+                const double dLength2 = dx * dx + dy * dy;
+                const double t =
+                    dLength2 == 0.0 ? 0.0 : std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / dLength2, 0.0, 1.0);
+                dBest = std::min(dBest, std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy)));
+            }
+        }
+        return dBest;
+    }
+
+    std::vector<double> m_vdLevels;
+};
+
+// Where the letters stand: lower-case letters between the baseline and the x-height, the capital
+// up to the cap height.
+constexpr double kBase = 18.6;
+constexpr double kXTop = 10.4;
+constexpr double kCapTop = 5.6;
+constexpr double kBowl = (kBase - kXTop) / 2.0;
+constexpr double kMid = kXTop + kBowl;
+constexpr double kStroke = 1.9;
+constexpr double kLetterGap = 2.9; // between the ink of neighbouring letters
+
+struct Glyph {
+    std::vector<Path> paths; // stroke centre lines, starting at x = 0
+    double dWidth;           // from the leftmost to the rightmost centre line
+};
+
+Glyph LetterS()
+{
+    constexpr double kUpperRy = 3.0;
+    constexpr double kLowerRy = (kBase - kCapTop) / 2.0 - kUpperRy;
+    Path path = Arc({3.8, kCapTop + kUpperRy}, 3.5, kUpperRy, 28.0, 270.0);
+    const Path lower = Arc({3.8, kBase - kLowerRy}, 3.9, kLowerRy, 90.0, -152.0);
+    path.insert(path.end(), lower.begin() + 1, lower.end());
+    return {{path}, 7.7};
+}
+
+Glyph LetterI()
+{
+    return {{{{0.0, kXTop}, {0.0, kBase}}, {{0.0, kCapTop + 0.6}, {0.0, kCapTop + 0.9}}}, 0.0};
+}
+
+Glyph LetterN()
+{
+    Path arch = Arc({3.3, kMid - 0.4}, 3.3, kBowl - 0.4, 180.0, 0.0);
+    arch.push_back({6.6, kBase});
+    return {{{{0.0, kXTop}, {0.0, kBase}}, arch}, 6.6};
+}
+
+Glyph LetterO()
+{
+    return {{Arc({3.9, kMid}, 3.9, kBowl, 0.0, 360.0)}, 7.8};
+}
+
+Glyph LetterR()
+{
+    return {{{{0.0, kXTop}, {0.0, kBase}}, Arc({3.6, kMid + 0.4}, 3.6, kBowl - 0.4, 180.0, 62.0)}, 5.3};
+}
+
+Glyph LetterA()
+{
+    return {{Arc({3.8, kMid}, 3.8, kBowl, 0.0, 360.0), {{7.6, kXTop}, {7.6, kBase}}}, 7.6};
+}
+
+// The word "Sinora" in a geometric sans, centred across the badge.
+std::vector<Path> Lettering()
+{
+    const std::array<Glyph, 6> word{LetterS(), LetterI(), LetterN(), LetterO(), LetterR(), LetterA()};
+    double dWordWidth = -kLetterGap;
+    for (const Glyph& glyph : word)
+        dWordWidth += glyph.dWidth + kStroke + kLetterGap;
+    double x = (kWidth - dWordWidth) / 2.0 + kStroke / 2.0;
+    std::vector<Path> paths;
+    for (const Glyph& glyph : word) {
+        for (Path path : glyph.paths) {
+            for (Vec& point : path)
+                point.x += x;
+            paths.push_back(path);
+        }
+        x += glyph.dWidth + kStroke + kLetterGap;
+    }
+    return paths;
+}
+
+// Two cycles of a sine under the word, like a trace on a screen.
+Path Wave()
+{
+    Path path;
+    constexpr double kLeft = 8.0;
+    constexpr double kRight = kWidth - 8.0;
+    constexpr double kCentre = 24.6;
+    constexpr double kAmplitude = 2.6;
+    constexpr int kSteps = 160;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        path.push_back({kLeft + t * (kRight - kLeft), kCentre - kAmplitude * std::sin(4.0 * std::numbers::pi * t)});
+    }
+    return path;
+}
+
+// The three pixels of each corner that the window shows through.
+constexpr std::array<std::array<int, 2>, 12> kKeyPixels{{
+    {0, 0}, {1, 0}, {0, 1},
+    {77, 0}, {78, 0}, {78, 1},
+    {0, 30}, {0, 31}, {1, 31},
+    {78, 30}, {77, 31}, {78, 31},
+}};
+
+[[nodiscard]] bool IsKey(int x, int y)
+{
+    return std::any_of(kKeyPixels.begin(), kKeyPixels.end(),
+                       [x, y](const std::array<int, 2>& key) { return key[0] == x && key[1] == y; });
+}
+
+[[nodiscard]] bool IsInside(int x, int y)
+{
+    return x >= 0 && x < kWidth && y >= 0 && y < kHeight && !IsKey(x, y);
+}
+
+[[nodiscard]] std::uint8_t NearestGrey(double dLevel)
+{
+    const long nIndex = std::lround((dLevel - 4.0) / 8.0);
+    return static_cast<std::uint8_t>(std::clamp(nIndex, 0L, static_cast<long>(kLogoGreys - 1)));
+}
+
+} // namespace
+
+IndexedImage DrawLogo()
+{
+    GreyCanvas canvas;
+    // A dark screen-like badge, lighter at the top.
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            canvas.At(x, y) = 64.0 - 40.0 * y / (kHeight - 1);
+
+    const std::array<Path, 1> wave{Wave()};
+    canvas.Stroke(wave, 1.5, 172.0);
+    canvas.Stroke(Lettering(), kStroke, 244.0);
+
+    IndexedImage image(kWidth, kHeight, kLogoKey);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (!IsInside(x, y))
+                continue;
+            double dLevel = canvas.At(x, y);
+            // A 1-pixel bevel along the rounded edge: light where it faces up or left.
+            const bool bEdgeUpLeft = !IsInside(x - 1, y) || !IsInside(x, y - 1);
+            const bool bEdgeDownRight = !IsInside(x + 1, y) || !IsInside(x, y + 1);
+            if (bEdgeUpLeft && !bEdgeDownRight)
+                dLevel = 108.0;
+            else if (bEdgeDownRight)
+                dLevel = 4.0;
+            image.Set(x, y, NearestGrey(dLevel));
+        }
+    }
+    return image;
+}
+
+} // namespace picgen

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace picgen {
+
+struct Rgb {
+    std::uint8_t r;
+    std::uint8_t g;
+    std::uint8_t b;
+};
+
+// Indices into the standard 16-colour palette.
+namespace std16 {
+inline constexpr std::uint8_t kBlack = 0;
+inline constexpr std::uint8_t kDarkGreen = 2;
+inline constexpr std::uint8_t kLightGrey = 7;
+inline constexpr std::uint8_t kDarkGrey = 8;
+inline constexpr std::uint8_t kRed = 9;
+inline constexpr std::uint8_t kGreen = 10;
+inline constexpr std::uint8_t kYellow = 11;
+inline constexpr std::uint8_t kCyan = 14;
+inline constexpr std::uint8_t kWhite = 15;
+} // namespace std16
+
+inline constexpr std::array<Rgb, 16> kStandardPalette{{
+    {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+    {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
+    {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+    {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+}};
+
+// The logo's palette: indices 0 to 31 hold the greys RGB(4,4,4) to RGB(252,252,252) in steps of
+// 8, index 32 the transparency key colour; the rest are unused and black.
+inline constexpr int kLogoGreys = 32;
+inline constexpr std::uint8_t kLogoKey = 32;
+[[nodiscard]] std::array<Rgb, 256> LogoPalette();
+
+} // namespace picgen

@@ -1,0 +1,72 @@
+// sinora_picgen: draws every picture of the program and writes them into the folder named on its
+// command line, as bitmap_<number>.bmp and icon_<number>.ico.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "res/resource.h"
+#include "tools/dib_writer.h"
+#include "tools/palettes.h"
+#include "tools/pictures.h"
+
+namespace {
+
+bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        std::fprintf(stderr, "sinora_picgen: cannot write %s\n", path.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string BitmapName(int nNumber)
+{
+    return "bitmap_" + std::to_string(nNumber) + ".bmp";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: sinora_picgen <output folder>\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "sinora_picgen: cannot create %s: %s\n", folder.string().c_str(), error.message().c_str());
+        return 1;
+    }
+
+    struct Swatch {
+        int nNumber;
+        std::uint8_t nFill;
+    };
+    constexpr std::array<Swatch, 5> kSwatches{{
+        {IDB_SWATCH_GREEN, picgen::std16::kGreen},
+        {IDB_SWATCH_WHITE, picgen::std16::kWhite},
+        {IDB_SWATCH_CYAN, picgen::std16::kCyan},
+        {IDB_SWATCH_YELLOW, picgen::std16::kYellow},
+        {IDB_SWATCH_RED, picgen::std16::kRed},
+    }};
+
+    bool bOk = WriteFile(folder / BitmapName(IDB_SCHEMATIC),
+                         picgen::EncodeBmp(picgen::DrawSchematic(), 4, picgen::kStandardPalette));
+    for (const Swatch& swatch : kSwatches)
+        bOk = WriteFile(folder / BitmapName(swatch.nNumber),
+                        picgen::EncodeBmp(picgen::DrawSwatch(swatch.nFill), 4, picgen::kStandardPalette)) && bOk;
+    const auto logoPalette = picgen::LogoPalette();
+    bOk = WriteFile(folder / BitmapName(IDB_LOGO), picgen::EncodeBmp(picgen::DrawLogo(), 8, logoPalette)) && bOk;
+    const std::array<picgen::IconImage, 2> icon{picgen::DrawScopeIcon(32), picgen::DrawScopeIcon(16)};
+    bOk = WriteFile(folder / ("icon_" + std::to_string(IDR_MAINFRAME) + ".ico"), picgen::EncodeIco(icon)) && bOk;
+    return bOk ? 0 : 1;
+}

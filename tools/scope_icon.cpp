@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "tools/palettes.h"
+#include "tools/pictures.h"
+
+namespace picgen {
+namespace {
+
+struct Box {
+    int nLeft;
+    int nTop;
+    int nRight; // included
+    int nBottom; // included
+};
+
+// Whether (x, y) lies in the box with its corners rounded off by nRadius pixels.
+[[nodiscard]] bool InRoundedBox(const Box& box, int nRadius, int x, int y)
+{
+    if (x < box.nLeft || x > box.nRight || y < box.nTop || y > box.nBottom)
+        return false;
+    const int dx = std::min(x - box.nLeft, box.nRight - x);
+    const int dy = std::min(y - box.nTop, box.nBottom - y);
+    if (dx >= nRadius || dy >= nRadius)
+        return true;
+    const double ex = nRadius - dx - 0.5;
+    const double ey = nRadius - dy - 0.5;
+    return ex * ex + ey * ey <= (nRadius - 0.5) * (nRadius - 0.5);
+}
+
+} // namespace
+
+IconImage DrawScopeIcon(int nSide)
+{
+    // Every measure is given for 32 pixels and scaled, rounding halves away from zero.
+    const double dScale = nSide / 32.0;
+    const auto Scaled = [dScale](double dValue) { return static_cast<int>(std::lround(dValue * dScale)); };
+    const int nLine = std::max(1, Scaled(1.0));
+
+    const Box bezel{Scaled(1.0), Scaled(3.0), nSide - 1 - Scaled(1.0), nSide - 1 - Scaled(3.0)};
+    const int nRadius = std::max(1, Scaled(2.0));
+    const int nInset = Scaled(3.0);
+    const Box screen{bezel.nLeft + nInset, bezel.nTop + nInset, bezel.nRight - nInset, bezel.nBottom - nInset};
+
+    // Small sizes leave no room for both bevels and the bezel between them; the screen then sits
+    // flush in the bezel.
+    const bool bSunkenRing = nInset >= 3 * nLine;
+    const Box ring{screen.nLeft - nLine, screen.nTop - nLine, screen.nRight + nLine, screen.nBottom + nLine};
+
+    IconImage icon{IndexedImage(nSide, nSide, std16::kBlack), IndexedImage(nSide, nSide, 1)};
+    const double dMidX = (bezel.nLeft + bezel.nRight) / 2.0;
+    const double dMidY = (bezel.nTop + bezel.nBottom) / 2.0;
+    for (int y = 0; y < nSide; ++y) {
+        for (int x = 0; x < nSide; ++x) {
+            if (!InRoundedBox(bezel, nRadius, x, y))
+                continue;
+            icon.mask.Set(x, y, 0);
+            // The outer bevel is lit from the top left; the screen sits in a sunken one.
+            const bool bOuterEdge = !InRoundedBox(bezel, nRadius, x - nLine, y) ||
+                                    !InRoundedBox(bezel, nRadius, x + nLine, y) ||
+                                    !InRoundedBox(bezel, nRadius, x, y - nLine) ||
+                                    !InRoundedBox(bezel, nRadius, x, y + nLine);
+            const bool bUpperLeft =
+                (x - dMidX) / (bezel.nRight - bezel.nLeft) + (y - dMidY) / (bezel.nBottom - bezel.nTop) < 0;
+            std::uint8_t nColour = std16::kLightGrey;
+            if (bOuterEdge)
+                nColour = bUpperLeft ? std16::kWhite : std16::kDarkGrey;
+            else if (InRoundedBox(screen, 0, x, y))
+                nColour = std16::kBlack;
+            else if (bSunkenRing && InRoundedBox(ring, 0, x, y))
+                nColour = (x < screen.nLeft || y < screen.nTop) ? std16::kDarkGrey : std16::kWhite;
+            icon.colour.Set(x, y, nColour);
+        }
+    }
+
+    // A grid of four by four divisions, or just the centre lines on a small screen; then one cycle
+    // of the trace.
+    const int nScreenWidth = screen.nRight - screen.nLeft + 1;
+    const int nScreenHeight = screen.nBottom - screen.nTop + 1;
+    const int nDivisions = nScreenWidth >= 20 ? 4 : 2;
+    for (int i = 1; i < nDivisions; ++i) {
+        const int x = screen.nLeft + nScreenWidth * i / nDivisions;
+        const int y = screen.nTop + nScreenHeight * i / nDivisions;
+        icon.colour.Line(x, screen.nTop, x, screen.nBottom, std16::kDarkGreen);
+        icon.colour.Line(screen.nLeft, y, screen.nRight, y, std16::kDarkGreen);
+    }
+    const double dAmplitude = (nScreenHeight - 1) * 0.35;
+    const double dCentre = screen.nTop + (nScreenHeight - 1) / 2.0;
+    int xPrevious = screen.nLeft;
+    int yPrevious = static_cast<int>(std::lround(dCentre));
+    for (int x = screen.nLeft + 1; x <= screen.nRight; ++x) {
+        const double dPhase = 2.0 * std::numbers::pi * (x - screen.nLeft) / (nScreenWidth - 1);
+        const int y = static_cast<int>(std::lround(dCentre - dAmplitude * std::sin(dPhase)));
+        for (int t = 0; t < nLine; ++t)
+            icon.colour.Line(xPrevious, yPrevious + t, x, y + t, std16::kWhite);
+        xPrevious = x;
+        yPrevious = y;
+    }
+    return icon;
+}
+
+} // namespace picgen
