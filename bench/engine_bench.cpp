@@ -26,7 +26,7 @@ struct PlotSize {
     int nHeight;
 };
 
-constexpr PlotSize kSizes[] = {{371, 220}};
+constexpr PlotSize kSizes[] = {{371, 220}, {742, 440}, {1484, 880}};
 
 void Floor(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "engine/waveform_plot.h"
 
+#include <algorithm>
 #include <array>
 
 BOOL CWaveformPlot::ShownFlagOf(Trace trace) const
@@ -59,27 +60,60 @@ void CWaveformPlot::ComposeWhole()
 
 void CWaveformPlot::ComposeDirty()
 {
-    std::array<const raster::Pixel*, kTraceCount> shown{};
+    std::array<const raster::Pixel*, kTraceCount> shownBits{};
+    std::array<const std::vector<RowSpan>*, kTraceCount> shownSpans{};
     std::size_t nShown = 0;
     for (std::size_t t = 0; t < kTraceCount; ++t) {
-        if (ShownFlagOf(static_cast<Trace>(t)) != 0)
-            shown[nShown++] = LayerOf(static_cast<Trace>(t)).Bits();
+        if (ShownFlagOf(static_cast<Trace>(t)) == 0)
+            continue;
+        shownBits[nShown] = LayerOf(static_cast<Trace>(t)).Bits();
+        shownSpans[nShown] = &m_avTraceSpans[t];
+        ++nShown;
     }
     const auto nWidth = static_cast<std::size_t>(m_nWidth);
     const raster::Pixel* pBackground = m_bmBackground.Bits();
     raster::Pixel* pComposite = m_bmComposite.Bits();
-    // Where two layers' spans overlap, those pixels are simply composed twice.
-    for (std::vector<RowSpan>& spans : m_avDirtySpans) {
-        for (std::size_t x = 0; x < spans.size(); ++x) {
-            RowSpan& span = spans[x];
-            for (int y = span.nTop; y < span.nBottom; ++y) {
+
+    for (std::size_t x = 0; x < nWidth; ++x) {
+        // The rows of this column that some layer dirtied, as disjoint spans in top-down order.
+        std::array<RowSpan, kTraceCount> dirty{};
+        std::size_t nDirty = 0;
+        for (std::vector<RowSpan>& spans : m_avDirtySpans) {
+            RowSpan span = spans[x];
+            if (span.IsEmpty())
+                continue;
+            spans[x] = {};
+            std::size_t i = nDirty++;
+            for (; i > 0 && dirty[i - 1].nTop > span.nTop; --i)
+                dirty[i] = dirty[i - 1];
+            dirty[i] = span;
+        }
+        if (nDirty == 0)
+            continue;
+        std::size_t nMerged = 0;
+        for (std::size_t i = 1; i < nDirty; ++i) {
+            if (dirty[i].nTop <= dirty[nMerged].nBottom)
+                dirty[nMerged].nBottom = std::max(dirty[nMerged].nBottom, dirty[i].nBottom);
+            else
+                dirty[++nMerged] = dirty[i];
+        }
+
+        // A trace layer is black outside the rows its trace covers, so only those rows of each
+        // visible layer are ORed over the background.
+        for (std::size_t d = 0; d <= nMerged; ++d) {
+            const RowSpan rows = dirty[d];
+            for (int y = rows.nTop; y < rows.nBottom; ++y) {
                 const std::size_t i = static_cast<std::size_t>(y) * nWidth + x;
-                raster::Pixel nPixel = pBackground[i];
-                for (std::size_t k = 0; k < nShown; ++k)
-                    nPixel |= shown[k][i];
-                pComposite[i] = nPixel;
+                pComposite[i] = pBackground[i];
             }
-            span = {};
+            for (std::size_t k = 0; k < nShown; ++k) {
+                const RowSpan covered = (*shownSpans[k])[x];
+                const int nBottom = std::min(covered.nBottom, rows.nBottom);
+                for (int y = std::max(covered.nTop, rows.nTop); y < nBottom; ++y) {
+                    const std::size_t i = static_cast<std::size_t>(y) * nWidth + x;
+                    pComposite[i] |= shownBits[k][i];
+                }
+            }
         }
     }
 }

@@ -97,39 +97,37 @@ void DrawLine(CSurface& surface, const Pen& pen, int x0, int y0, int x1, int y1)
     }
 }
 
-namespace {
-
-// Sets one pixel if it lies on the surface.
-inline void PlotClipped(CSurface& surface, Pixel nPixel, std::int64_t x, std::int64_t y)
-{
-    if (x >= 0 && x < surface.Width() && y >= 0 && y < surface.Height())
-        surface.Scanline(static_cast<int>(y))[x] = nPixel;
-}
-
-} // namespace
-
 void DrawColumnPolyline(CSurface& surface, const Pen& pen, int nFirstX, std::span<const int> rows)
 {
     if (surface.IsEmpty() || rows.size() < 2)
         return;
+    const std::int64_t nWidth = surface.Width();
     const std::int64_t nHeight = surface.Height();
+    const bool bWide = pen.nWidth > 1;
+    Pixel* pBits = surface.Bits();
+    const auto nPitch = static_cast<std::size_t>(nWidth);
+    auto inColumn = [nWidth](std::int64_t x) { return x >= 0 && x < nWidth; };
+
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
         const std::int64_t x0 = std::int64_t{nFirstX} + static_cast<std::int64_t>(i);
         if (x0 + 2 < 0)
             continue;
-        if (x0 >= surface.Width())
+        if (x0 >= nWidth)
             break;
         const std::int64_t y0 = rows[i];
         const std::int64_t nDy = std::int64_t{rows[i + 1]} - y0;
         if (nDy >= -1 && nDy <= 1) {
             // One step along x: the start point alone, and for a wide pen the pixel below it.
-            PlotClipped(surface, pen.nPixel, x0, y0);
-            if (pen.nWidth > 1)
-                PlotClipped(surface, pen.nPixel, x0, y0 + 1);
+            if (!inColumn(x0))
+                continue;
+            for (std::int64_t y = y0; y <= y0 + (bWide ? 1 : 0); ++y) {
+                if (y >= 0 && y < nHeight)
+                    pBits[static_cast<std::size_t>(y) * nPitch + static_cast<std::size_t>(x0)] = pen.nPixel;
+            }
             continue;
         }
         // Along y, |dy| steps; by DrawLine's rounding the first ceil(|dy| / 2) rows stay in the
-        // start column and the rest move one column on.
+        // start column and the rest move one column on; a wide pen adds the pixel to the right.
         const std::int64_t nSteps = nDy < 0 ? -nDy : nDy;
         const std::int64_t nStep = nDy < 0 ? -1 : 1;
         const std::int64_t nMid = (nSteps + 1) / 2;
@@ -142,11 +140,18 @@ void DrawColumnPolyline(CSurface& surface, const Pen& pen, int nFirstX, std::spa
             nFirst = std::max<std::int64_t>(0, y0 - nHeight + 1);
             nEnd = std::min<std::int64_t>(nSteps, y0 + 1);
         }
-        for (std::int64_t k = nFirst; k < nEnd; ++k) {
-            const std::int64_t x = k < nMid ? x0 : x0 + 1;
-            PlotClipped(surface, pen.nPixel, x, y0 + nStep * k);
-            if (pen.nWidth > 1)
-                PlotClipped(surface, pen.nPixel, x + 1, y0 + nStep * k);
+        struct Run {
+            std::int64_t nFrom, nTo, x;
+        };
+        const Run runs[2] = {{nFirst, std::min(nEnd, nMid), x0}, {std::max(nFirst, nMid), nEnd, x0 + 1}};
+        for (const Run& run : runs) {
+            for (std::int64_t x = run.x; x <= run.x + (bWide ? 1 : 0); ++x) {
+                if (!inColumn(x))
+                    continue;
+                Pixel* pColumn = pBits + static_cast<std::size_t>(x);
+                for (std::int64_t k = run.nFrom; k < run.nTo; ++k)
+                    pColumn[static_cast<std::size_t>(y0 + nStep * k) * nPitch] = pen.nPixel;
+            }
         }
     }
 }
