@@ -1,0 +1,605 @@
+#include "res/resource.h"
+#include "ui/about_dlg.h"
+#include "ui/circuit_app.h"
+#include "ui/circuit_dlg.h"
+#include "ui/pictures.h"
+#include "ui/readout_format.h"
+#include "ui/tick_slider.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Where the plot lies at the base units 6 x 13.
+const QRect kPlotRect(113, 71, 371, 220);
+const std::vector<int> kTics = {0, 100, 130, 147, 160, 169, 177, 184, 190, 195};
+constexpr double kDegreesPerRadian = 57.295779513;
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+
+// The main dialog, created and shown.
+struct DialogFixture {
+    CCircuitDlg dlg;
+
+    DialogFixture()
+    {
+        dlg.Create();
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    }
+
+    [[nodiscard]] CTickSlider* Slider(int nId) const { return qobject_cast<CTickSlider*>(dlg.GetDlgItem(nId)); }
+    [[nodiscard]] QString Text(int nId) const { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(nId))->text(); }
+    void SetText(int nId, const QString& szText) const { qobject_cast<QLineEdit*>(dlg.GetDlgItem(nId))->setText(szText); }
+    [[nodiscard]] const CWaveformPlot& Plot() const { return dlg.Plot(); }
+
+    // What the window shows now, read back from the screen without handling any event first.
+    [[nodiscard]] QImage Screen() const { return dlg.screen()->grabWindow(dlg.winId()).toImage(); }
+
+    // Brings the slider to nPosition the way a user does: one step from the neighbouring position.
+    void MoveSliderTo(int nId, int nPosition) const
+    {
+        CTickSlider* pSlider = Slider(nId);
+        const bool bFromBelow = nPosition > 0;
+        pSlider->SetPos(bFromBelow ? nPosition - 1 : nPosition + 1);
+        pSlider->triggerAction(bFromBelow ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+    }
+
+    [[nodiscard]] QPoint ThumbCentre(int nId) const
+    {
+        CTickSlider* pSlider = Slider(nId);
+        QStyleOptionSlider option;
+        option.initFrom(pSlider);
+        option.orientation = Qt::Horizontal;
+        option.minimum = pSlider->minimum();
+        option.maximum = pSlider->maximum();
+        option.tickPosition = pSlider->tickPosition();
+        option.sliderPosition = pSlider->sliderPosition();
+        option.sliderValue = pSlider->value();
+        return pSlider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, pSlider).center();
+    }
+
+    void Click(int nId) const { QTest::mouseClick(dlg.GetDlgItem(nId), Qt::LeftButton); }
+
+    // The plot rectangle of the screen equals the engine's composite, pixel for pixel.
+    void VerifyPlotOnScreen() const
+    {
+        const QImage screen = Screen();
+        const raster::CSurface& composite = Plot().m_bmComposite;
+        QCOMPARE(composite.Width(), kPlotRect.width());
+        QCOMPARE(composite.Height(), kPlotRect.height());
+        for (int y = 0; y < composite.Height(); ++y) {
+            for (int x = 0; x < composite.Width(); ++x) {
+                const QRgb crScreen = screen.pixel(kPlotRect.x() + x, kPlotRect.y() + y);
+                if (crScreen != composite.At(x, y))
+                    QFAIL(qPrintable(QStringLiteral("plot pixel (%1, %2): screen %3, composite %4")
+                                         .arg(x).arg(y).arg(crScreen, 8, 16).arg(composite.At(x, y), 8, 16)));
+            }
+        }
+    }
+};
+
+// Runs fnInside once a T is up as the open menu or the modal dialog. Should none come, whatever is
+// up is closed, so that the test fails instead of hanging.
+template <class T>
+void WhenOpen(std::function<void(T*)> fnInside)
+{
+    QTimer::singleShot(0, qApp, [fnInside] {
+        const auto topmost = [] {
+            return QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
+                                                                : QApplication::activeModalWidget();
+        };
+        T* pWidget = nullptr;
+        if (!QTest::qWaitFor([&] { return (pWidget = qobject_cast<T*>(topmost())) != nullptr; }, 5000)) {
+            if (QWidget* pOther = topmost())
+                pOther->close();
+            QFAIL("the expected window did not open");
+        }
+        fnInside(pWidget);
+    });
+}
+
+[[nodiscard]] int CountAboutBoxes()
+{
+    int nCount = 0;
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        nCount += qobject_cast<CAboutDlg*>(pWidget) != nullptr ? 1 : 0;
+    return nCount;
+}
+
+} // namespace
+
+class TestCircuitDlg : public QObject {
+    Q_OBJECT
+private slots:
+    void startsInTheDesignedState();
+    void appendsAboutToTheWindowMenu();
+    void mapsSliderPositionsToReadouts_data();
+    void mapsSliderPositionsToReadouts();
+    void showsZAndPhase_data();
+    void showsZAndPhase();
+    void computesZAndPhaseFromTheSliders_data();
+    void computesZAndPhaseFromTheSliders();
+    void repeatsTheUpdateOnEveryNotification();
+    void swapsTheLegendWithTheSource();
+    void passesCheckBoxStatesToThePlot_data();
+    void passesCheckBoxStatesToThePlot();
+    void passesTheScaleToThePlot();
+    void opensAModalAboutBoxFromTheButtonAndTheMenu();
+    void showsTheCompositeOnScreenBeforeEachHandlerReturns();
+    void drawsTheSchematicByAndAndTheLogoWithItsKeyColourClear();
+    void paintsNothingBeforeItIsCreated();
+    void endsInEveryWay_data();
+    void endsInEveryWay();
+    void endsTheApplication();
+};
+
+void TestCircuitDlg::startsInTheDesignedState()
+{
+    DialogFixture fixture;
+    QCOMPARE(fixture.Text(IDC_EDIT_R), QStringLiteral("1.0"));
+    QCOMPARE(fixture.Text(IDC_EDIT_L), QStringLiteral("1.0"));
+    QCOMPARE(fixture.Text(IDC_EDIT_C), QStringLiteral("1.0"));
+    QCOMPARE(fixture.Text(IDC_EDIT_Z), QStringLiteral("1.0"));
+    QCOMPARE(fixture.Text(IDC_EDIT_PHASE), QStringLiteral("0.0"));
+    for (int nId : {IDC_SLIDER_R, IDC_SLIDER_L, IDC_SLIDER_C}) {
+        CTickSlider* pSlider = fixture.Slider(nId);
+        QCOMPARE(pSlider->minimum(), 0);
+        QCOMPARE(pSlider->maximum(), 200);
+        QCOMPARE(pSlider->GetPos(), 100);
+        QCOMPARE(pSlider->value(), 100);
+        QCOMPARE(pSlider->Tics(), kTics);
+    }
+    for (int nId = IDC_SHOW_VIN; nId <= IDC_SHOW_VC; ++nId)
+        QCOMPARE(fixture.dlg.IsDlgButtonChecked(nId), unsigned{BST_CHECKED});
+    QCOMPARE(fixture.dlg.IsDlgButtonChecked(IDC_CONSTANT_V), unsigned{BST_CHECKED});
+    QCOMPARE(fixture.dlg.IsDlgButtonChecked(IDC_CONSTANT_I), unsigned{BST_UNCHECKED});
+    QCOMPARE(fixture.dlg.IsDlgButtonChecked(IDC_SCALE_X1), unsigned{BST_CHECKED});
+    QCOMPARE(fixture.dlg.IsDlgButtonChecked(IDC_SCALE_X10), unsigned{BST_UNCHECKED});
+
+    const CWaveformPlot& plot = fixture.Plot();
+    QCOMPARE(plot.m_dR, 1.0);
+    QCOMPARE(plot.m_dL, 1.0);
+    QCOMPARE(plot.m_dC, 1.0);
+    QCOMPARE(plot.m_bConstantV, TRUE);
+    QCOMPARE(plot.m_dFullScale, 1.5);
+    for (BOOL bShow : {plot.m_bShowVin, plot.m_bShowIin, plot.m_bShowVR, plot.m_bShowVL, plot.m_bShowVC})
+        QCOMPARE(bShow, TRUE);
+    QCOMPARE(plot.m_pDlg, static_cast<IPlotOwner*>(&fixture.dlg));
+    QCOMPARE(plot.m_nWidth, 371);
+    QCOMPARE(plot.m_nHeight, 220);
+
+    // The focus starts on the R slider; the window carries the program's icon in both sizes.
+    QCOMPARE(fixture.dlg.focusWidget(), fixture.dlg.GetDlgItem(IDC_SLIDER_R));
+    const QIcon icon = fixture.dlg.windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
+    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+}
+
+void TestCircuitDlg::appendsAboutToTheWindowMenu()
+{
+    DialogFixture fixture;
+    const QList<QAction*> listActions = fixture.dlg.GetSystemMenu()->actions();
+    QCOMPARE(listActions.size(), 3);
+    QCOMPARE(listActions.at(0)->data().toUInt(), SC_CLOSE);
+    QVERIFY(listActions.at(1)->isSeparator());
+    QCOMPARE(listActions.at(2)->text(), QStringLiteral("&About Sinora..."));
+    QCOMPARE(listActions.at(2)->data().toInt(), 16);
+}
+
+void TestCircuitDlg::mapsSliderPositionsToReadouts_data()
+{
+    QTest::addColumn<int>("sliderId");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("readout");
+    struct Row {
+        int nPosition;
+        const char* szReadout;
+    };
+    const std::vector<Row> rows = {{0, "0.1"},   {17, "0.1"},  {18, "0.2"},  {39, "0.2"},  {40, "0.3"},  {100, "1.0"},
+                                   {130, "2.0"}, {169, "4.9"}, {184, "6.9"}, {185, "7.1"}, {200, "10.0"}};
+    const std::vector<std::pair<int, const char*>> sliders = {{IDC_SLIDER_R, "R"}, {IDC_SLIDER_L, "L"}, {IDC_SLIDER_C, "C"}};
+    for (const auto& [nSlider, szName] : sliders) {
+        for (const Row& row : rows)
+            QTest::addRow("%s at %d", szName, row.nPosition) << nSlider << row.nPosition << QString::fromLatin1(row.szReadout);
+    }
+}
+
+void TestCircuitDlg::mapsSliderPositionsToReadouts()
+{
+    QFETCH(int, sliderId);
+    QFETCH(int, position);
+    QFETCH(QString, readout);
+    DialogFixture fixture;
+    fixture.MoveSliderTo(sliderId, position);
+
+    const int nOffset = sliderId - IDC_SLIDER_R;
+    QCOMPARE(fixture.Text(IDC_EDIT_R + nOffset), readout);
+    // The engine gets the full value, not the rounded text; the other two components stay.
+    const std::array<double, 3> values = {fixture.Plot().m_dR, fixture.Plot().m_dL, fixture.Plot().m_dC};
+    QCOMPARE(values[static_cast<std::size_t>(nOffset)], std::pow(10.0, position * 0.01 - 1.0));
+    QCOMPARE(values[static_cast<std::size_t>((nOffset + 1) % 3)], 1.0);
+    QCOMPARE(values[static_cast<std::size_t>((nOffset + 2) % 3)], 1.0);
+    if (position == 0)
+        QCOMPARE(values[static_cast<std::size_t>(nOffset)], 0.1);
+    if (position == 200)
+        QCOMPARE(values[static_cast<std::size_t>(nOffset)], 10.0);
+    if (position == 130)
+        QVERIFY(values[static_cast<std::size_t>(nOffset)] < 2.0);
+}
+
+void TestCircuitDlg::showsZAndPhase_data()
+{
+    QTest::addColumn<double>("z");
+    QTest::addColumn<double>("phase");
+    QTest::addColumn<QString>("zText");
+    QTest::addColumn<QString>("phaseText");
+    QTest::newRow("unit") << 1.0 << 0.0 << "1.0" << "0.0";
+    QTest::newRow("negative zero phase") << 1.0 << -0.0 << "1.0" << "-0.0";
+    QTest::newRow("tiny negative phase") << 1.0 << -1e-17 << "1.0" << "-0.0";
+    QTest::newRow("Z unscaled") << 141.42 << 1.0 << "141.4" << "57.3";
+    QTest::newRow("almost -90 degrees") << 9.9 << -1.5605 << "9.9" << "-89.4";
+    // 180 / pi would give 0.35000000000050 and so 0.4.
+    QTest::newRow("the literal factor") << 2.0 << 0.35 / kDegreesPerRadian << "2.0" << "0.3";
+}
+
+void TestCircuitDlg::showsZAndPhase()
+{
+    QFETCH(double, z);
+    QFETCH(double, phase);
+    QFETCH(QString, zText);
+    QFETCH(QString, phaseText);
+    DialogFixture fixture;
+    fixture.dlg.ShowImpedance(z, phase);
+    QCOMPARE(fixture.Text(IDC_EDIT_Z), zText);
+    QCOMPARE(fixture.Text(IDC_EDIT_PHASE), phaseText);
+}
+
+void TestCircuitDlg::computesZAndPhaseFromTheSliders_data()
+{
+    QTest::addColumn<int>("r");
+    QTest::addColumn<int>("l");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<QString>("zText");
+    QTest::addColumn<QString>("phaseText");
+    QTest::newRow("all 1.0") << 100 << 100 << 100 << "1.0" << "0.0";
+    QTest::newRow("all 0.1") << 0 << 0 << 0 << "9.9" << "-89.4";
+    QTest::newRow("R 1, L 10, C 10") << 100 << 200 << 200 << "10.0" << "84.2";
+    // L and C positions adding up to 200 cancel the reactances up to rounding, which can leave a
+    // tiny negative phase.
+    QTest::newRow("L 8 + C 192") << 100 << 8 << 192 << "1.0" << "-0.0";
+    QTest::newRow("L 3 + C 197") << 100 << 3 << 197 << "1.0" << "0.0";
+}
+
+void TestCircuitDlg::computesZAndPhaseFromTheSliders()
+{
+    QFETCH(int, r);
+    QFETCH(int, l);
+    QFETCH(int, c);
+    QFETCH(QString, zText);
+    QFETCH(QString, phaseText);
+    DialogFixture fixture;
+    fixture.MoveSliderTo(IDC_SLIDER_R, r);
+    fixture.MoveSliderTo(IDC_SLIDER_L, l);
+    fixture.MoveSliderTo(IDC_SLIDER_C, c);
+    QCOMPARE(fixture.Text(IDC_EDIT_Z), zText);
+    QCOMPARE(fixture.Text(IDC_EDIT_PHASE), phaseText);
+}
+
+void TestCircuitDlg::repeatsTheUpdateOnEveryNotification()
+{
+    DialogFixture fixture;
+    CTickSlider* pSlider = fixture.Slider(IDC_SLIDER_L);
+    const auto scribble = [&fixture] {
+        for (int nId : {IDC_EDIT_L, IDC_EDIT_Z, IDC_EDIT_PHASE})
+            fixture.SetText(nId, QStringLiteral("x"));
+    };
+    const auto verifyRewritten = [&fixture] {
+        QCOMPARE(fixture.Text(IDC_EDIT_L), QStringLiteral("1.0"));
+        QCOMPARE(fixture.Text(IDC_EDIT_Z), QStringLiteral("1.0"));
+        QCOMPARE(fixture.Text(IDC_EDIT_PHASE), QStringLiteral("0.0"));
+    };
+
+    // The release of a key that moved nothing: the readouts are written again, the engine updated.
+    scribble();
+    QTest::keyRelease(pSlider, Qt::Key_Right);
+    verifyRewritten();
+
+    // The end of a drag that moved nothing.
+    scribble();
+    const QPoint ptThumb = fixture.ThumbCentre(IDC_SLIDER_L);
+    QTest::mousePress(pSlider, Qt::LeftButton, {}, ptThumb);
+    QTest::mouseRelease(pSlider, Qt::LeftButton, {}, ptThumb);
+    verifyRewritten();
+
+    // A step that cannot move the thumb any further.
+    fixture.MoveSliderTo(IDC_SLIDER_L, 200);
+    scribble();
+    pSlider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(fixture.Text(IDC_EDIT_L), QStringLiteral("10.0"));
+    QCOMPARE(fixture.Text(IDC_EDIT_Z), QStringLiteral("9.1"));
+}
+
+void TestCircuitDlg::swapsTheLegendWithTheSource()
+{
+    DialogFixture fixture;
+    const auto swatchColour = [&fixture](int nId) {
+        return qobject_cast<QLabel*>(fixture.dlg.GetDlgItem(nId))->pixmap().toImage().pixel(2, 2);
+    };
+    // The inside of a check box's box, as the screen shows it.
+    const auto boxOnScreen = [&fixture](int nId) {
+        auto* pCheckBox = qobject_cast<QCheckBox*>(fixture.dlg.GetDlgItem(nId));
+        QStyleOptionButton option;
+        option.initFrom(pCheckBox);
+        const QRect rcBox = pCheckBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, pCheckBox);
+        return fixture.Screen().copy(rcBox.translated(pCheckBox->pos()).adjusted(2, 2, -2, -2));
+    };
+    const QImage vinBox = boxOnScreen(IDC_SHOW_VIN);
+    const QImage iinBox = boxOnScreen(IDC_SHOW_IIN);
+
+    QCOMPARE(swatchColour(IDC_SWATCH_VIN), kWhite);
+    QCOMPARE(swatchColour(IDC_SWATCH_IIN), kRed);
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        fixture.Click(IDC_CONSTANT_I);
+        QCOMPARE(fixture.Plot().m_bConstantV, FALSE);
+        QCOMPARE(swatchColour(IDC_SWATCH_VIN), kRed);
+        QCOMPARE(swatchColour(IDC_SWATCH_IIN), kWhite);
+        // On screen as well: the swatch's colour around the box, the box itself unchanged on top.
+        const QPoint ptVin = fixture.dlg.GetDlgItem(IDC_SWATCH_VIN)->pos() + QPoint(2, 2);
+        const QPoint ptIin = fixture.dlg.GetDlgItem(IDC_SWATCH_IIN)->pos() + QPoint(2, 2);
+        QTRY_COMPARE(fixture.Screen().pixel(ptVin), kRed);
+        QCOMPARE(fixture.Screen().pixel(ptIin), kWhite);
+        QCOMPARE(boxOnScreen(IDC_SHOW_VIN), vinBox);
+        QCOMPARE(boxOnScreen(IDC_SHOW_IIN), iinBox);
+    }
+    // The other three swatches never change.
+    QCOMPARE(swatchColour(IDC_SWATCH_VR), qRgb(0, 255, 0));
+
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        fixture.Click(IDC_CONSTANT_V);
+        QCOMPARE(fixture.Plot().m_bConstantV, TRUE);
+        QCOMPARE(swatchColour(IDC_SWATCH_VIN), kWhite);
+        QCOMPARE(swatchColour(IDC_SWATCH_IIN), kRed);
+    }
+}
+
+void TestCircuitDlg::passesCheckBoxStatesToThePlot_data()
+{
+    QTest::addColumn<int>("boxId");
+    QTest::addColumn<int>("flag"); // index into the engine's five show flags
+    QTest::newRow("V (in)") << IDC_SHOW_VIN << 0;
+    QTest::newRow("I (in)") << IDC_SHOW_IIN << 1;
+    QTest::newRow("V(R)") << IDC_SHOW_VR << 2;
+    QTest::newRow("V(L)") << IDC_SHOW_VL << 3;
+    QTest::newRow("V(C)") << IDC_SHOW_VC << 4;
+}
+
+void TestCircuitDlg::passesCheckBoxStatesToThePlot()
+{
+    QFETCH(int, boxId);
+    QFETCH(int, flag);
+    DialogFixture fixture;
+    const auto flags = [&fixture] {
+        const CWaveformPlot& plot = fixture.Plot();
+        return std::array<BOOL, 5>{plot.m_bShowVin, plot.m_bShowIin, plot.m_bShowVR, plot.m_bShowVL, plot.m_bShowVC};
+    };
+    std::array<BOOL, 5> expected = {TRUE, TRUE, TRUE, TRUE, TRUE};
+
+    fixture.Click(boxId);
+    expected[static_cast<std::size_t>(flag)] = FALSE;
+    QCOMPARE(fixture.dlg.IsDlgButtonChecked(boxId), unsigned{BST_UNCHECKED});
+    QCOMPARE(flags(), expected);
+    fixture.VerifyPlotOnScreen();
+
+    fixture.Click(boxId);
+    expected[static_cast<std::size_t>(flag)] = TRUE;
+    QCOMPARE(flags(), expected);
+    fixture.VerifyPlotOnScreen();
+}
+
+void TestCircuitDlg::passesTheScaleToThePlot()
+{
+    DialogFixture fixture;
+    const auto composite = [&fixture] {
+        const raster::CSurface& surface = fixture.Plot().m_bmComposite;
+        return QImage(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(), surface.Height(),
+                      static_cast<qsizetype>(surface.Pitch()), QImage::Format_RGB32)
+            .copy();
+    };
+    const QImage x1 = composite();
+    fixture.Click(IDC_SCALE_X10);
+    QCOMPARE(fixture.Plot().m_dFullScale, 15.0);
+    QCOMPARE(fixture.dlg.IsDlgButtonChecked(IDC_SCALE_X1), unsigned{BST_UNCHECKED});
+    QVERIFY(composite() != x1);
+    fixture.VerifyPlotOnScreen();
+    fixture.Click(IDC_SCALE_X1);
+    QCOMPARE(fixture.Plot().m_dFullScale, 1.5);
+    QCOMPARE(composite(), x1);
+    fixture.VerifyPlotOnScreen();
+}
+
+void TestCircuitDlg::opensAModalAboutBoxFromTheButtonAndTheMenu()
+{
+    DialogFixture fixture;
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.dlg));
+    struct Seen {
+        CAboutDlg* pAbout;
+        int nAboutBoxes;
+        bool bModal;
+        Qt::WindowModality eModality;
+        QWidget* pParent;
+        QString szTitle;
+    };
+    std::vector<Seen> vecSeen;
+    // Notes what is open, then presses OK.
+    const auto noteAndClose = [&vecSeen](CAboutDlg* pAbout) {
+        vecSeen.push_back({pAbout, CountAboutBoxes(), pAbout->isModal(), pAbout->windowModality(), pAbout->parentWidget(),
+                           pAbout->windowTitle()});
+        QTest::mouseClick(pAbout->findChild<QPushButton*>(), Qt::LeftButton);
+    };
+
+    WhenOpen<CAboutDlg>(noteAndClose);
+    fixture.Click(IDC_ABOUT);
+    QCOMPARE(vecSeen.size(), std::size_t{1});
+
+    // From the window menu: its About entry, by its access key.
+    WhenOpen<QMenu>([&noteAndClose](QMenu* pMenu) {
+        QTest::keyClick(pMenu, Qt::Key_A);
+        WhenOpen<CAboutDlg>(noteAndClose);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(60, 300), fixture.dlg.mapToGlobal(QPoint(60, 300)));
+    QApplication::sendEvent(&fixture.dlg, &event);
+    QCOMPARE(vecSeen.size(), std::size_t{2});
+
+    for (const Seen& seen : vecSeen) {
+        QCOMPARE(seen.nAboutBoxes, 1);
+        QVERIFY(seen.bModal);
+        QCOMPARE(seen.eModality, Qt::ApplicationModal);
+        QCOMPARE(seen.pParent, &fixture.dlg);
+        QCOMPARE(seen.szTitle, QStringLiteral("About Sinora"));
+    }
+    // Each showing is a box of its own, gone when it closes.
+    QCOMPARE(CountAboutBoxes(), 0);
+    QVERIFY(fixture.dlg.isVisible());
+}
+
+void TestCircuitDlg::showsTheCompositeOnScreenBeforeEachHandlerReturns()
+{
+    DialogFixture fixture;
+    fixture.VerifyPlotOnScreen();
+    // No event is handled between an action and the reading of the screen.
+    fixture.MoveSliderTo(IDC_SLIDER_R, 20);
+    fixture.VerifyPlotOnScreen();
+    fixture.MoveSliderTo(IDC_SLIDER_L, 150);
+    fixture.VerifyPlotOnScreen();
+    fixture.Slider(IDC_SLIDER_C)->triggerAction(QAbstractSlider::SliderToMinimum);
+    fixture.VerifyPlotOnScreen();
+    fixture.Click(IDC_CONSTANT_I);
+    fixture.VerifyPlotOnScreen();
+    fixture.Click(IDC_SHOW_VR);
+    fixture.VerifyPlotOnScreen();
+    fixture.Click(IDC_SCALE_X10);
+    fixture.VerifyPlotOnScreen();
+}
+
+void TestCircuitDlg::drawsTheSchematicByAndAndTheLogoWithItsKeyColourClear()
+{
+    DialogFixture fixture;
+    const QImage screen = fixture.Screen();
+    const QRgb crFace = fixture.dlg.palette().color(QPalette::Window).rgb();
+
+    const QImage schematic = pictures::LoadBitmap(IDB_SCHEMATIC).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(schematic.size(), QSize(83, 130));
+    const QPoint ptSchematic(12, 78);
+    int nLines = 0;
+    for (int y = 0; y < schematic.height(); ++y) {
+        for (int x = 0; x < schematic.width(); ++x) {
+            const bool bLine = schematic.pixel(x, y) == qRgb(0, 0, 0);
+            nLines += bLine ? 1 : 0;
+            QCOMPARE(screen.pixel(ptSchematic + QPoint(x, y)), bLine ? qRgb(0, 0, 0) : crFace);
+        }
+    }
+    QVERIFY(nLines > 100);
+
+    const QImage logo = pictures::LoadBitmap(IDB_LOGO).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(logo.size(), QSize(79, 32));
+    const QPoint ptLogo(23, 340);
+    int nKeys = 0;
+    for (int y = 0; y < logo.height(); ++y) {
+        for (int x = 0; x < logo.width(); ++x) {
+            const bool bKey = logo.pixel(x, y) == qRgb(0, 255, 255);
+            nKeys += bKey ? 1 : 0;
+            QCOMPARE(screen.pixel(ptLogo + QPoint(x, y)), bKey ? crFace : logo.pixel(x, y));
+        }
+    }
+    QCOMPARE(nKeys, 12);
+
+    // Painting again over what is there changes nothing.
+    fixture.dlg.repaint();
+    QCOMPARE(fixture.Screen(), screen);
+}
+
+void TestCircuitDlg::paintsNothingBeforeItIsCreated()
+{
+    CCircuitDlg dlg;
+    QVERIFY(!dlg.HasWindow());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.repaint();
+    QVERIFY(!dlg.HasWindow());
+}
+
+void TestCircuitDlg::endsInEveryWay_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Close button") << 0 << IDCANCEL;
+    QTest::newRow("Escape") << 1 << IDCANCEL;
+    QTest::newRow("Enter") << 2 << IDOK;
+    QTest::newRow("window menu Close") << 3 << IDCANCEL;
+    QTest::newRow("close box") << 4 << IDCANCEL;
+}
+
+void TestCircuitDlg::endsInEveryWay()
+{
+    QFETCH(int, way);
+    QFETCH(int, result);
+    CCircuitDlg dlg;
+    WhenOpen<CCircuitDlg>([&dlg, way](CCircuitDlg* pModal) {
+        QCOMPARE(pModal, &dlg);
+        switch (way) {
+        case 0:
+            QTest::mouseClick(dlg.GetDlgItem(IDCANCEL), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(dlg.focusWidget(), Qt::Key_Escape);
+            break;
+        case 2:
+            QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+            break;
+        case 3: {
+            WhenOpen<QMenu>([](QMenu* pMenu) { QTest::keyClick(pMenu, Qt::Key_C); });
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10), dlg.mapToGlobal(QPoint(10, 10)));
+            QApplication::sendEvent(dlg.focusWidget(), &event);
+            break;
+        }
+        default:
+            dlg.close();
+            break;
+        }
+    });
+    QCOMPARE(dlg.DoModal(), result);
+    QVERIFY(!dlg.isVisible());
+    // The data exchange that OK runs binds nothing anew: the plot is still the one made at start.
+    QCOMPARE(dlg.Plot().m_nWidth, 371);
+}
+
+void TestCircuitDlg::endsTheApplication()
+{
+    WhenOpen<CCircuitDlg>([](CCircuitDlg* pModal) { QTest::keyClick(pModal->focusWidget(), Qt::Key_Escape); });
+    QCOMPARE(theApp.InitInstance(), FALSE);
+}
+
+QTEST_MAIN(TestCircuitDlg)
+#include "tst_circuit_dlg.moc"

@@ -1,0 +1,5 @@
+#include "ui/about_dlg.h"
+
+CAboutDlg::CAboutDlg() : CTemplateDialog(res::AboutDialogTemplate(), nullptr)
+{
+}

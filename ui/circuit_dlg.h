@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/plot_owner.h"
+#include "engine/waveform_plot.h"
+#include "ui/template_dialog.h"
+
+#include <QIcon>
+
+#include <array>
+
+class CFrameStatic;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The main dialog: three component sliders with their readouts, the Z and phase readouts, the
+// source, visibility and scale buttons, the legend, the About button, and the plot, which it
+// paints from the engine's composite together with the schematic and the logo.
+//
+// It holds the plot engine and turns every user action into one call on it; the engine calls
+// back through IPlotOwner to write the Z and phase readouts and to have the plot repainted. It
+// keeps no circuit state of its own: the sliders' positions and the engine hold it all.
+class CCircuitDlg : public CTemplateDialog, public IPlotOwner {
+    Q_OBJECT
+public:
+    explicit CCircuitDlg(QWidget* pParent = nullptr);
+    ~CCircuitDlg() override;
+
+    // Writes Z and then the phase, in degrees, into their readouts.
+    void ShowImpedance(double dZ, double dPhase) override;
+    // Repaints the plot frame's rectangle before it returns.
+    void RefreshPlot() override;
+    [[nodiscard]] bool HasWindow() const override;
+
+    [[nodiscard]] const CWaveformPlot& Plot() const { return m_plot; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange() override;
+    void OnCommand(int nId) override;
+    void OnHScroll(ScrollCode eCode, int nPos, CTickSlider* pSlider) override;
+    void OnSysCommand(unsigned nId) override;
+    void OnPaint() override;
+
+private:
+    struct CommandEntry {
+        int nId;
+        void (CCircuitDlg::*pHandler)();
+    };
+    static const std::array<CommandEntry, 10> s_messageMap;
+
+    void OnConstantI();
+    void OnConstantV();
+    void OnShowVin();
+    void OnShowIin();
+    void OnShowVR();
+    void OnShowVL();
+    void OnShowVC();
+    void OnScaleX1();
+    void OnScaleX10();
+    void OnAbout();
+
+    // Shows the two source swatches' pictures and has their check boxes painted over them again.
+    void ShowSourceLegend(int nVinBitmap, int nIinBitmap);
+    [[nodiscard]] QLabel* Swatch(int nId) const;
+
+    CFrameStatic* m_stcPlotFrame = nullptr;
+    QLineEdit* m_edtZ = nullptr;
+    QLineEdit* m_edtPhase = nullptr;
+    QLineEdit* m_edtR = nullptr;
+    QLineEdit* m_edtL = nullptr;
+    QLineEdit* m_edtC = nullptr;
+    CTickSlider* m_sldR = nullptr;
+    CTickSlider* m_sldL = nullptr;
+    CTickSlider* m_sldC = nullptr;
+    QIcon m_hIcon;
+    CWaveformPlot m_plot;
+};

@@ -1,0 +1,23 @@
+#include "ui/pictures.h"
+
+#include <QImageReader>
+#include <QString>
+
+namespace pictures {
+
+QImage LoadBitmap(int nId)
+{
+    // QImageReader rather than QPixmap::load, which would keep a copy in the pixmap cache.
+    QImageReader reader(QStringLiteral(":/res/bitmap/%1").arg(nId));
+    return reader.read();
+}
+
+QIcon LoadIcon(int nId)
+{
+    const QString szPath = QStringLiteral(":/res/icon/%1").arg(nId);
+    if (!QImageReader(szPath).canRead())
+        return {};
+    return QIcon(szPath);
+}
+
+} // namespace pictures

@@ -1,0 +1,227 @@
+#include "ui/template_dialog.h"
+
+#include "res/resource.h"
+#include "ui/dialog_font.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace res::style;
+
+[[nodiscard]] Qt::WindowFlags WindowFlagsOf(const res::DialogTemplate& dialog)
+{
+    // A dialog with its own taskbar entry is an application window, any other a dialog window.
+    Qt::WindowFlags flags = (dialog.nExStyle & WS_EX_APPWINDOW) != 0 ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+    if ((dialog.nStyle & WS_CAPTION) == WS_CAPTION)
+        flags |= Qt::WindowTitleHint;
+    if ((dialog.nStyle & WS_SYSMENU) != 0)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+[[nodiscard]] bool IsEnterKey(const QKeyEvent& event)
+{
+    const bool bKey = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return bKey && modifiers == Qt::NoModifier;
+}
+
+} // namespace
+
+CTemplateDialog::CTemplateDialog(const res::DialogTemplate& dialog, QWidget* pParent)
+    : QDialog(pParent), m_template(dialog)
+{
+    setWindowFlags(WindowFlagsOf(dialog));
+    setWindowTitle(QString::fromUtf8(dialog.szCaption.data(), static_cast<qsizetype>(dialog.szCaption.size())));
+}
+
+void CTemplateDialog::Create()
+{
+    if (m_bCreated)
+        return;
+
+    const int nDotsPerInch = static_cast<int>(std::lround(screen()->logicalDotsPerInchY()));
+    setFont(dialog_font::Make(m_template, nDotsPerInch));
+    m_baseUnits = dialog_font::BaseUnitsOf(font());
+    const res::PixelRect rcClient = res::ClientRect(m_template, m_baseUnits);
+    setFixedSize(rcClient.cx, rcClient.cy);
+
+    m_vecControls = dialog_builder::BuildControls(*this, m_template, m_baseUnits);
+    for (const dialog_builder::BuiltControl& control : m_vecControls) {
+        const int nId = control.nId;
+        if (auto* pSlider = qobject_cast<CTickSlider*>(control.pWidget)) {
+            connect(pSlider, &CTickSlider::Scrolled, this,
+                    [this, pSlider](ScrollCode eCode) { OnHScroll(eCode, pSlider->GetPos(), pSlider); });
+        } else if (auto* pButton = qobject_cast<QAbstractButton*>(control.pWidget)) {
+            connect(pButton, &QAbstractButton::clicked, this, [this, nId] { OnCommand(nId); });
+        }
+    }
+
+    if ((m_template.nStyle & WS_SYSMENU) != 0) {
+        m_pSysMenu = new QMenu(this);
+        m_pSysMenu->addAction(tr("&Close"))->setData(SC_CLOSE);
+    }
+
+    m_bCreated = true;
+    if (OnInitDialog() != FALSE) {
+        const auto itFirst = std::find_if(m_vecControls.begin(), m_vecControls.end(),
+                                          [](const dialog_builder::BuiltControl& control) {
+                                              return (control.nStyle & WS_TABSTOP) != 0 && control.pWidget->isEnabled();
+                                          });
+        if (itFirst != m_vecControls.end())
+            itFirst->pWidget->setFocus(Qt::TabFocusReason);
+    }
+}
+
+int CTemplateDialog::DoModal()
+{
+    if (parentWidget() == nullptr) {
+        QWidget* pOwner = QApplication::activeModalWidget();
+        if (pOwner == nullptr)
+            pOwner = QApplication::activeWindow();
+        // A menu that has just closed can still be the active window; its window owns the dialog.
+        while (pOwner != nullptr && pOwner->windowType() == Qt::Popup)
+            pOwner = pOwner->parentWidget() != nullptr ? pOwner->parentWidget()->window() : nullptr;
+        if (pOwner != nullptr && pOwner != this)
+            setParent(pOwner, windowFlags());
+    }
+    Create();
+    return exec();
+}
+
+void CTemplateDialog::EndDialog(int nResult)
+{
+    done(nResult);
+}
+
+QWidget* CTemplateDialog::GetDlgItem(int nId) const
+{
+    const auto it = std::find_if(m_vecControls.begin(), m_vecControls.end(),
+                                 [nId](const dialog_builder::BuiltControl& control) { return control.nId == nId; });
+    return it == m_vecControls.end() ? nullptr : it->pWidget;
+}
+
+void CTemplateDialog::CheckDlgButton(int nId, int nCheck)
+{
+    auto* pButton = qobject_cast<QAbstractButton*>(GetDlgItem(nId));
+    if (pButton == nullptr || !pButton->isCheckable())
+        return;
+    // An exclusive group would uncheck the others, or refuse to uncheck its checked button.
+    QButtonGroup* pGroup = pButton->group();
+    const bool bExclusive = pGroup != nullptr && pGroup->exclusive();
+    if (bExclusive)
+        pGroup->setExclusive(false);
+    pButton->setChecked(nCheck == BST_CHECKED);
+    if (bExclusive)
+        pGroup->setExclusive(true);
+}
+
+unsigned CTemplateDialog::IsDlgButtonChecked(int nId) const
+{
+    const auto* pButton = qobject_cast<const QAbstractButton*>(GetDlgItem(nId));
+    return pButton != nullptr && pButton->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CTemplateDialog::accept()
+{
+    OnOK();
+}
+
+void CTemplateDialog::reject()
+{
+    OnCancel();
+}
+
+BOOL CTemplateDialog::OnInitDialog()
+{
+    DoDataExchange();
+    return TRUE;
+}
+
+void CTemplateDialog::DoDataExchange()
+{
+}
+
+void CTemplateDialog::OnOK()
+{
+    DoDataExchange();
+    EndDialog(IDOK);
+}
+
+void CTemplateDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CTemplateDialog::OnCommand(int nId)
+{
+    if (nId == IDOK)
+        OnOK();
+    else if (nId == IDCANCEL)
+        OnCancel();
+}
+
+void CTemplateDialog::OnHScroll(ScrollCode, int, CTickSlider*)
+{
+}
+
+void CTemplateDialog::OnSysCommand(unsigned nId)
+{
+    if (nId == SC_CLOSE)
+        close();
+}
+
+void CTemplateDialog::OnPaint()
+{
+}
+
+void CTemplateDialog::paintEvent(QPaintEvent*)
+{
+    // Before Create there are no controls to paint around.
+    if (m_bCreated)
+        OnPaint();
+}
+
+void CTemplateDialog::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (!IsEnterKey(*pEvent)) {
+        QDialog::keyPressEvent(pEvent);
+        return;
+    }
+    // Enter presses the focused push button, else the default button, else means OK.
+    if (auto* pFocused = qobject_cast<QPushButton*>(focusWidget()); pFocused != nullptr && pFocused->isEnabled()) {
+        pFocused->click();
+        return;
+    }
+    const QList<QPushButton*> listButtons = findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    const auto itDefault = std::find_if(listButtons.begin(), listButtons.end(),
+                                        [](const QPushButton* pButton) { return pButton->isDefault() && pButton->isVisible(); });
+    if (itDefault == listButtons.end())
+        OnOK();
+    else if ((*itDefault)->isEnabled())
+        (*itDefault)->click();
+}
+
+void CTemplateDialog::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    if (m_pSysMenu == nullptr) {
+        pEvent->ignore();
+        return;
+    }
+    // The chosen entry is handled once the menu has closed, outside the menu's own event loop.
+    if (const QAction* pAction = m_pSysMenu->exec(pEvent->globalPos()))
+        OnSysCommand(pAction->data().toUInt());
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/win_types.h"
+#include "res/dialog_template.h"
+#include "res/dialog_units.h"
+#include "ui/dialog_builder.h"
+#include "ui/tick_slider.h"
+
+#include <QDialog>
+
+#include <cassert>
+#include <vector>
+
+class QMenu;
+
+// Button states of CheckDlgButton and IsDlgButtonChecked.
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;
+// The window menu's standard close command.
+inline constexpr unsigned SC_CLOSE = 0xF060;
+
+// A dialog built from a template of res/: the dialog font and its base units, the window
+// (caption, close box, fixed client size, no minimise or maximise box) and every control at its
+// place, reachable by id. It turns the controls' notifications into calls of the virtual handlers
+// below, whose base versions give the default processing: OK and Cancel end the dialog, Enter
+// means OK (or the default button), Escape and the close box mean Cancel, the window menu's Close
+// closes, everything else does nothing.
+//
+// The window system offers no way to add to a window's own menu, so a dialog with a window menu
+// shows its own as the context menu of the dialog face (right button or menu key); choosing an
+// entry calls OnSysCommand with the entry's id. It holds Close at first; a derived dialog may
+// append entries (an action's data is its id).
+//
+// It does not lay anything out itself, and knows nothing of any particular dialog.
+class CTemplateDialog : public QDialog {
+    Q_OBJECT
+public:
+    CTemplateDialog(const res::DialogTemplate& dialog, QWidget* pParent);
+
+    // Builds the controls and runs OnInitDialog, once; the window stays hidden. On TRUE from
+    // OnInitDialog the first control with a tab stop gets the focus.
+    void Create();
+    // Creates the dialog if need be, shows it centred over its owner (the parent given, else the
+    // application's modal dialog, else its active window, a menu standing for the window it belongs
+    // to; else the screen) and runs its modal loop until EndDialog. Returns the result given to
+    // EndDialog.
+    int DoModal();
+    void EndDialog(int nResult);
+
+    // Whether the controls exist.
+    [[nodiscard]] bool IsCreated() const { return m_bCreated; }
+    [[nodiscard]] res::BaseUnits BaseUnits() const { return m_baseUnits; }
+    // The first control with the id, or null.
+    [[nodiscard]] QWidget* GetDlgItem(int nId) const;
+    // Sets the state of one button, BST_CHECKED or BST_UNCHECKED; radio buttons of its group keep
+    // theirs. Does nothing for an id that names no check box or radio button.
+    void CheckDlgButton(int nId, int nCheck);
+    // BST_CHECKED or BST_UNCHECKED; BST_UNCHECKED for an id that names no check box or radio button.
+    [[nodiscard]] unsigned IsDlgButtonChecked(int nId) const;
+    // The window menu, or null when the template has none.
+    [[nodiscard]] QMenu* GetSystemMenu() const { return m_pSysMenu; }
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    // Called by Create once the controls exist. The base version runs DoDataExchange.
+    virtual BOOL OnInitDialog();
+    // Binds members to controls with DDX_Control; the base version binds nothing.
+    virtual void DoDataExchange();
+    // The base version runs DoDataExchange and ends the dialog with IDOK.
+    virtual void OnOK();
+    // The base version ends the dialog with IDCANCEL.
+    virtual void OnCancel();
+    // A button was clicked (an automatic check box or radio button has already taken its new
+    // state). The base version handles IDOK and IDCANCEL.
+    virtual void OnCommand(int nId);
+    // Every notification of a slider of the dialog. The base version does nothing.
+    virtual void OnHScroll(ScrollCode eCode, int nPos, CTickSlider* pSlider);
+    // An entry of the window menu was chosen. The base version closes the dialog on SC_CLOSE.
+    virtual void OnSysCommand(unsigned nId);
+    // Paints the dialog face under the controls. The base version paints nothing.
+    virtual void OnPaint();
+
+    // Binds pMember to the control with the id while pMember is still null; a member once bound
+    // stays bound.
+    template <class T>
+    void DDX_Control(int nId, T*& pMember)
+    {
+        if (pMember == nullptr)
+            pMember = qobject_cast<T*>(GetDlgItem(nId));
+        assert(pMember != nullptr);
+    }
+
+    void paintEvent(QPaintEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
+
+private:
+    const res::DialogTemplate& m_template;
+    res::BaseUnits m_baseUnits{};
+    std::vector<dialog_builder::BuiltControl> m_vecControls;
+    QMenu* m_pSysMenu = nullptr;
+    bool m_bCreated = false;
+};
