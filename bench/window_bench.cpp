@@ -1,0 +1,99 @@
+// From a slider notification to the repainted plot in the window's backing store, against a bare
+// repaint of the same rectangle from an image that is already made, measured in one run on the
+// offscreen platform. Prints both medians and their ratio.
+
+#include "res/resource.h"
+#include "ui/circuit_dlg.h"
+#include "ui/tick_slider.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 3000;
+
+// A window that does nothing but copy a finished image into a rectangle when painted.
+class CBareWindow final : public QWidget {
+public:
+    CBareWindow(QSize size, QRect rcTarget, QImage image) : m_rcTarget(rcTarget), m_image(std::move(image))
+    {
+        setFixedSize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(m_rcTarget.topLeft(), m_image);
+    }
+
+private:
+    QRect m_rcTarget;
+    QImage m_image;
+};
+
+double Median(std::vector<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    return static_cast<double>(times[times.size() / 2]);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    CCircuitDlg dlg;
+    dlg.Create();
+    dlg.show();
+    QApplication::processEvents();
+    auto* pSlider = qobject_cast<CTickSlider*>(dlg.GetDlgItem(IDC_SLIDER_R));
+    const QRect rcFrame = dlg.GetDlgItem(IDC_PLOT_FRAME)->geometry();
+    const QRect rcPlot = rcFrame.adjusted(3, 3, -3, -3);
+
+    const raster::CSurface& composite = dlg.Plot().m_bmComposite;
+    const QImage image = QImage(reinterpret_cast<const uchar*>(composite.Bits()), composite.Width(),
+                                composite.Height(), static_cast<qsizetype>(composite.Pitch()), QImage::Format_RGB32)
+                             .copy();
+    CBareWindow bare(dlg.size(), rcPlot, image);
+    bare.show();
+    QApplication::processEvents();
+
+    // Alternate the two measurements so that both see the same state of the machine. The slider
+    // sweeps its whole range one step at a time, as a drag does; each step is one notification,
+    // whose handler returns only after the plot is repainted.
+    std::vector<qint64> slider;
+    std::vector<qint64> repaint;
+    int nDirection = 1;
+    QElapsedTimer timer;
+    for (int i = 0; i < kRuns; ++i) {
+        if (pSlider->GetPos() == pSlider->maximum() || pSlider->GetPos() == pSlider->minimum())
+            nDirection = -nDirection;
+        timer.start();
+        pSlider->triggerAction(nDirection > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                              : QAbstractSlider::SliderSingleStepSub);
+        slider.push_back(timer.nsecsElapsed());
+
+        timer.start();
+        bare.repaint(rcFrame);
+        repaint.push_back(timer.nsecsElapsed());
+    }
+
+    const double dSlider = Median(slider);
+    const double dRepaint = Median(repaint);
+    std::printf("plot %d x %d, %d notifications\n", rcPlot.width(), rcPlot.height(), kRuns);
+    std::printf("slider notification to repainted plot: %10.0f ns (median)\n", dSlider);
+    std::printf("bare repaint of the same rectangle:    %10.0f ns (median)\n", dRepaint);
+    std::printf("ratio: %.2f\n", dSlider / dRepaint);
+    return 0;
+}
