@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool
   clang libclang-rt-14-dev llvm
+  zlib1g-dev
+  dpkg-dev file desktop-file-utils appstream
 )
 
 as_root=()

@@ -1,5 +1,6 @@
 // sinora_picgen: draws every picture of the program and writes them into the folder named on its
-// command line, as bitmap_<number>.bmp and icon_<number>.ico.
+// command line, as bitmap_<number>.bmp and icon_<number>.ico, and the icon for desktop themes as
+// icon_<number>_<side>.png, drawn afresh at each side.
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "tools/dib_writer.h"
 #include "tools/palettes.h"
 #include "tools/pictures.h"
+#include "tools/png_writer.h"
 
 namespace {
 
@@ -67,6 +69,13 @@ int main(int argc, char** argv)
     const auto logoPalette = picgen::LogoPalette();
     bOk = WriteFile(folder / BitmapName(IDB_LOGO), picgen::EncodeBmp(picgen::DrawLogo(), 8, logoPalette)) && bOk;
     const std::array<picgen::IconImage, 2> icon{picgen::DrawScopeIcon(32), picgen::DrawScopeIcon(16)};
-    bOk = WriteFile(folder / ("icon_" + std::to_string(IDR_MAINFRAME) + ".ico"), picgen::EncodeIco(icon)) && bOk;
+    const std::string szIconName = "icon_" + std::to_string(IDR_MAINFRAME);
+    bOk = WriteFile(folder / (szIconName + ".ico"), picgen::EncodeIco(icon)) && bOk;
+    // The sizes installed into the desktop's icon theme.
+    constexpr std::array<int, 6> kThemeSides{16, 32, 48, 64, 128, 256};
+    for (const int nSide : kThemeSides)
+        bOk = WriteFile(folder / (szIconName + "_" + std::to_string(nSide) + ".png"),
+                        picgen::EncodePng(picgen::DrawScopeIcon(nSide), picgen::kStandardPalette)) &&
+              bOk;
     return bOk ? 0 : 1;
 }

@@ -29,6 +29,21 @@ struct Box {
     return ex * ex + ey * ey <= (nRadius - 0.5) * (nRadius - 0.5);
 }
 
+struct Point {
+    int x;
+    int y;
+};
+
+// A line drawn with a square pen nWidth pixels across, centred on the 1-pixel line from a to b
+// (both ends included); a pen of even width leans right and down.
+void ThickLine(IndexedImage& image, Point a, Point b, int nWidth, std::uint8_t nIndex)
+{
+    const int nFirst = -(nWidth - 1) / 2;
+    for (int dy = nFirst; dy < nFirst + nWidth; ++dy)
+        for (int dx = nFirst; dx < nFirst + nWidth; ++dx)
+            image.Line(a.x + dx, a.y + dy, b.x + dx, b.y + dy, nIndex);
+}
+
 } // namespace
 
 IconImage DrawScopeIcon(int nSide)
@@ -74,29 +89,36 @@ IconImage DrawScopeIcon(int nSide)
         }
     }
 
-    // A grid of four by four divisions, or just the centre lines on a small screen; then one cycle
-    // of the trace.
+    // The grid and the trace are drawn into a picture of the screen's own size, which clips them to
+    // the screen.
     const int nScreenWidth = screen.nRight - screen.nLeft + 1;
     const int nScreenHeight = screen.nBottom - screen.nTop + 1;
+    IndexedImage picture(nScreenWidth, nScreenHeight, std16::kBlack);
+
+    // A grid of four by four divisions, or just the centre lines on a small screen, in lines half
+    // as heavy as the trace.
+    const int nGridLine = std::max(1, nLine / 2);
     const int nDivisions = nScreenWidth >= 20 ? 4 : 2;
     for (int i = 1; i < nDivisions; ++i) {
-        const int x = screen.nLeft + nScreenWidth * i / nDivisions;
-        const int y = screen.nTop + nScreenHeight * i / nDivisions;
-        icon.colour.Line(x, screen.nTop, x, screen.nBottom, std16::kDarkGreen);
-        icon.colour.Line(screen.nLeft, y, screen.nRight, y, std16::kDarkGreen);
+        const int x = nScreenWidth * i / nDivisions;
+        const int y = nScreenHeight * i / nDivisions;
+        ThickLine(picture, {x, 0}, {x, nScreenHeight - 1}, nGridLine, std16::kDarkGreen);
+        ThickLine(picture, {0, y}, {nScreenWidth - 1, y}, nGridLine, std16::kDarkGreen);
     }
+
+    // One cycle of the trace, sampled at the pixel centres so that its two halves mirror each other.
     const double dAmplitude = (nScreenHeight - 1) * 0.35;
-    const double dCentre = screen.nTop + (nScreenHeight - 1) / 2.0;
-    int xPrevious = screen.nLeft;
-    int yPrevious = static_cast<int>(std::lround(dCentre));
-    for (int x = screen.nLeft + 1; x <= screen.nRight; ++x) {
-        const double dPhase = 2.0 * std::numbers::pi * (x - screen.nLeft) / (nScreenWidth - 1);
-        const int y = static_cast<int>(std::lround(dCentre - dAmplitude * std::sin(dPhase)));
-        for (int t = 0; t < nLine; ++t)
-            icon.colour.Line(xPrevious, yPrevious + t, x, y + t, std16::kWhite);
-        xPrevious = x;
-        yPrevious = y;
-    }
+    const double dCentre = (nScreenHeight - 1) / 2.0;
+    const auto TracePoint = [&](int x) {
+        const double dPhase = 2.0 * std::numbers::pi * (x + 0.5) / nScreenWidth;
+        return Point{x, static_cast<int>(std::lround(dCentre - dAmplitude * std::sin(dPhase)))};
+    };
+    for (int x = 1; x < nScreenWidth; ++x)
+        ThickLine(picture, TracePoint(x - 1), TracePoint(x), nLine, std16::kWhite);
+
+    for (int y = 0; y < nScreenHeight; ++y)
+        for (int x = 0; x < nScreenWidth; ++x)
+            icon.colour.Set(screen.nLeft + x, screen.nTop + y, picture.At(x, y));
     return icon;
 }
 

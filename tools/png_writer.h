@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "tools/dib_writer.h"
+#include "tools/palettes.h"
+
+namespace picgen {
+
+// A PNG file of one icon image for desktop themes: 8-bit RGBA, not interlaced, one IDAT chunk
+// compressed by zlib, every row unfiltered. Opaque pixels take their colour from the palette;
+// transparent ones (mask 1) are written as RGBA(0, 0, 0, 0). Every colour index must lie inside
+// the palette.
+[[nodiscard]] std::vector<std::uint8_t> EncodePng(const IconImage& image, std::span<const Rgb> palette);
+
+} // namespace picgen
