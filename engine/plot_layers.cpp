@@ -3,6 +3,7 @@
 #include "raster/operations.h"
 
 #include <array>
+#include <cassert>
 #include <climits>
 
 namespace {
@@ -10,17 +11,20 @@ namespace {
 // Three periods of the source over the layer's width, as the design writes 6 pi.
 constexpr double kThreePeriods = 18.8495559215388;
 constexpr raster::Colorref kAxisColour = 0x00808000;
+constexpr int kAxisWidth = 1;
 
 } // namespace
 
-BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR, double dL, double dC)
+BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR, double dL, double dC, int nPenScale)
 {
+    assert(nPenScale >= 1);
     if (pDlg == nullptr || !pDlg->HasWindow())
         return FALSE;
 
     m_pDlg = pDlg;
     m_nWidth = nWidth;
     m_nHeight = nHeight;
+    m_nPenScale = nPenScale;
     m_dR = dR;
     m_dL = dL;
     m_dC = dC;
@@ -50,7 +54,7 @@ BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR,
 
     // The axis lines run one pixel past the far edge, as the line's end point is not drawn.
     raster::FillBlack(m_bmBackground, m_bmBackground.Bounds());
-    const raster::Pen axisPen = raster::MakePen(1, kAxisColour);
+    const raster::Pen axisPen = raster::MakePen(kAxisWidth * m_nPenScale, kAxisColour);
     raster::CLinePainter painter(m_bmBackground, axisPen);
     painter.MoveTo(0, 0);
     painter.LineTo(0, m_nHeight < INT_MAX ? m_nHeight + 1 : INT_MAX);

@@ -67,42 +67,41 @@ void CWaveformPlot::DrawTrace(Trace trace)
         MarkDirty(trace, x, span);
     }
 
-    raster::DrawColumnPolyline(layer, raster::MakePen(kTraceWidth, cr), 0, m_vRows);
+    const int nPenWidth = kTraceWidth * m_nPenScale;
+    raster::DrawColumnPolyline(layer, raster::MakePen(nPenWidth, cr), 0, m_vRows);
 
     // Record the rows each column now holds, from the shape DrawColumnPolyline gives a segment
-    // from column i to i + 1: a flat one sets its start point and the pixel below it; a steep one
-    // sets the first half of its rows in column i and the rest in column i + 1, each with the
-    // pixel to its right.
+    // from column i to i + 1 with a pen w pixels wide: a flat one sets its start point and the
+    // w - 1 pixels below it; a steep one sets the first half of its rows in column i and the rest
+    // in column i + 1, each with the w - 1 columns to its right.
     for (RowSpan& span : spans)
         span = {};
     const std::int64_t nHeight = m_nHeight;
-    auto cover = [&](std::size_t x, std::int64_t nFrom, std::int64_t nTo) {
-        if (x >= nWidth)
-            return;
+    // Rows nFrom .. nTo (either order, both included) of columns x .. x + nColumns - 1.
+    auto cover = [&](std::size_t x, std::size_t nColumns, std::int64_t nFrom, std::int64_t nTo) {
         const RowSpan rows{static_cast<int>(std::clamp<std::int64_t>(std::min(nFrom, nTo), 0, nHeight)),
                            static_cast<int>(std::clamp<std::int64_t>(std::max(nFrom, nTo) + 1, 0, nHeight))};
         if (rows.IsEmpty())
             return;
-        RowSpan& span = spans[x];
-        span = span.IsEmpty() ? rows : RowSpan{std::min(span.nTop, rows.nTop), std::max(span.nBottom, rows.nBottom)};
+        for (std::size_t xCovered = x; xCovered < nWidth && xCovered - x < nColumns; ++xCovered) {
+            RowSpan& span = spans[xCovered];
+            span = span.IsEmpty() ? rows : RowSpan{std::min(span.nTop, rows.nTop), std::max(span.nBottom, rows.nBottom)};
+        }
     };
+    const auto nPenColumns = static_cast<std::size_t>(nPenWidth);
     for (std::size_t i = 0; i + 1 < nWidth; ++i) {
         const std::int64_t y0 = m_vRows[i];
         const std::int64_t nDy = std::int64_t{m_vRows[i + 1]} - y0;
         if (nDy >= -1 && nDy <= 1) {
-            cover(i, y0, y0 + 1);
+            cover(i, 1, y0, y0 + nPenWidth - 1);
             continue;
         }
         const std::int64_t nStep = nDy < 0 ? -1 : 1;
         const std::int64_t nSteps = nDy < 0 ? -nDy : nDy;
         const std::int64_t nMid = (nSteps + 1) / 2;
-        const std::int64_t yLastA = y0 + nStep * (nMid - 1);
-        cover(i, y0, yLastA);
-        cover(i + 1, y0, yLastA);
-        if (nMid < nSteps) {
-            cover(i + 1, y0 + nStep * nMid, y0 + nStep * (nSteps - 1));
-            cover(i + 2, y0 + nStep * nMid, y0 + nStep * (nSteps - 1));
-        }
+        cover(i, nPenColumns, y0, y0 + nStep * (nMid - 1));
+        if (nMid < nSteps)
+            cover(i + 1, nPenColumns, y0 + nStep * nMid, y0 + nStep * (nSteps - 1));
     }
     for (std::size_t x = 0; x < nWidth; ++x)
         MarkDirty(trace, x, spans[x]);

@@ -27,7 +27,11 @@ public:
     // Records the owner, the size and R, L, C, sets the geometry, makes the seven layers, draws
     // the background and every trace and composes. FALSE, with nothing changed, when there is no
     // owner or it has no window; FALSE, with no layer left, when a layer cannot be made.
-    BOOL Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR, double dL, double dC);
+    //
+    // nPenScale (at least 1) multiplies the width of every pen, the axis lines' and the traces',
+    // for an owner that shows the layers on a screen with that many device pixels to its pixel:
+    // it passes the size in device pixels and the lines keep their weight on screen.
+    BOOL Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR, double dL, double dC, int nPenScale = 1);
     void DeleteLayers();
 
     // Clamps C to at least 0.1, computes Z and the phase and hands them to the owner.
@@ -78,6 +82,7 @@ public:
     IPlotOwner* m_pDlg = nullptr;
     int m_nWidth = 0;
     int m_nHeight = 0;
+    int m_nPenScale = 1;
     raster::CSurface m_bmBackground;
     raster::CSurface m_bmVin;
     raster::CSurface m_bmIin;

@@ -56,8 +56,8 @@ void DrawLine(CSurface& surface, const Pen& pen, int x0, int y0, int x1, int y1)
     if (nSteps == 0)
         return;
 
-    // The steps whose major coordinate lies on the surface; the second pixel of a wide pen shares
-    // the major coordinate, so it needs no wider range.
+    // The steps whose major coordinate lies on the surface; the further pixels of a wide pen share
+    // the major coordinate, so they need no wider range.
     std::int64_t nFirst = 0;
     std::int64_t nEnd = 0;
     if (nMajorStep > 0) {
@@ -76,15 +76,15 @@ void DrawLine(CSurface& surface, const Pen& pen, int x0, int y0, int x1, int y1)
     std::uint64_t nQuot = nProduct == 0 ? 0 : nProduct / nSteps;
     std::uint64_t nRem = nProduct == 0 ? 0 : nProduct % nSteps;
 
-    const std::int64_t nExtra = pen.nWidth > 1 ? 1 : 0;
+    const std::int64_t nPenWidth = pen.nWidth;
     for (std::int64_t k = nFirst; k < nEnd; ++k) {
         const std::int64_t nMajor = nMajor0 + nMajorStep * k;
         const std::int64_t nOffset = static_cast<std::int64_t>(nQuot + (2 * nRem >= nSteps ? 1 : 0));
         const std::int64_t nMinor = nMinor0 + nMinorStep * nOffset;
-        for (std::int64_t nSide = 0; nSide <= nExtra; ++nSide) {
-            const std::int64_t nAt = nMinor + nSide;
-            if (nAt < 0 || nAt >= nMinorLimit)
-                continue;
+        // The pen's pixels nMinor .. nMinor + width - 1, clipped to the surface.
+        const std::int64_t nFrom = std::max<std::int64_t>(nMinor, 0);
+        const std::int64_t nTo = std::min<std::int64_t>(nMinor + nPenWidth, nMinorLimit);
+        for (std::int64_t nAt = nFrom; nAt < nTo; ++nAt) {
             const int x = static_cast<int>(bXMajor ? nMajor : nAt);
             const int y = static_cast<int>(bXMajor ? nAt : nMajor);
             surface.Scanline(y)[x] = pen.nPixel;
@@ -103,31 +103,32 @@ void DrawColumnPolyline(CSurface& surface, const Pen& pen, int nFirstX, std::spa
         return;
     const std::int64_t nWidth = surface.Width();
     const std::int64_t nHeight = surface.Height();
-    const bool bWide = pen.nWidth > 1;
+    // The pixels a wide pen adds below or to the right of each one.
+    const std::int64_t nExtra = std::int64_t{pen.nWidth} - 1;
     Pixel* pBits = surface.Bits();
     const auto nPitch = static_cast<std::size_t>(nWidth);
-    auto inColumn = [nWidth](std::int64_t x) { return x >= 0 && x < nWidth; };
 
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
         const std::int64_t x0 = std::int64_t{nFirstX} + static_cast<std::int64_t>(i);
-        if (x0 + 2 < 0)
+        // A segment reaches at most one column on, and the pen nExtra columns beyond that.
+        if (x0 + 1 + nExtra < 0)
             continue;
         if (x0 >= nWidth)
             break;
         const std::int64_t y0 = rows[i];
         const std::int64_t nDy = std::int64_t{rows[i + 1]} - y0;
         if (nDy >= -1 && nDy <= 1) {
-            // One step along x: the start point alone, and for a wide pen the pixel below it.
-            if (!inColumn(x0))
+            // One step along x: the start point alone, and for a wide pen the pixels below it.
+            if (x0 < 0)
                 continue;
-            for (std::int64_t y = y0; y <= y0 + (bWide ? 1 : 0); ++y) {
-                if (y >= 0 && y < nHeight)
-                    pBits[static_cast<std::size_t>(y) * nPitch + static_cast<std::size_t>(x0)] = pen.nPixel;
-            }
+            const std::int64_t nTop = std::max<std::int64_t>(y0, 0);
+            const std::int64_t nBottom = std::min<std::int64_t>(y0 + nExtra + 1, nHeight);
+            for (std::int64_t y = nTop; y < nBottom; ++y)
+                pBits[static_cast<std::size_t>(y) * nPitch + static_cast<std::size_t>(x0)] = pen.nPixel;
             continue;
         }
         // Along y, |dy| steps; by DrawLine's rounding the first ceil(|dy| / 2) rows stay in the
-        // start column and the rest move one column on; a wide pen adds the pixel to the right.
+        // start column and the rest move one column on; a wide pen adds the columns to the right.
         const std::int64_t nSteps = nDy < 0 ? -nDy : nDy;
         const std::int64_t nStep = nDy < 0 ? -1 : 1;
         const std::int64_t nMid = (nSteps + 1) / 2;
@@ -145,9 +146,8 @@ void DrawColumnPolyline(CSurface& surface, const Pen& pen, int nFirstX, std::spa
         };
         const Run runs[2] = {{nFirst, std::min(nEnd, nMid), x0}, {std::max(nFirst, nMid), nEnd, x0 + 1}};
         for (const Run& run : runs) {
-            for (std::int64_t x = run.x; x <= run.x + (bWide ? 1 : 0); ++x) {
-                if (!inColumn(x))
-                    continue;
+            const std::int64_t nRight = std::min<std::int64_t>(run.x + nExtra + 1, nWidth);
+            for (std::int64_t x = std::max<std::int64_t>(run.x, 0); x < nRight; ++x) {
                 Pixel* pColumn = pBits + static_cast<std::size_t>(x);
                 for (std::int64_t k = run.nFrom; k < run.nTo; ++k)
                     pColumn[static_cast<std::size_t>(y0 + nStep * k) * nPitch] = pen.nPixel;

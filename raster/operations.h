@@ -19,19 +19,20 @@ void FillBlack(CSurface& surface, const Rect& rect);
 // - The line steps one pixel at a time along its major axis, x when |x1 - x0| >= |y1 - y0|, else y.
 //   At step k (0 .. steps - 1) the minor offset is floor((2 k d + D) / (2 D)), D the major and d the
 //   minor distance: the nearest pixel to the ideal line, halves taken away from the start point.
-// - A 2-pixel pen sets a second pixel beside each one: the pixel below it (y + 1) on an x-major
-//   line, the pixel to its right (x + 1) on a y-major line.
+// - A pen n pixels wide sets n - 1 more pixels beside each one: those below it (y + 1 .. y + n - 1)
+//   on an x-major line, those to its right (x + 1 .. x + n - 1) on a y-major line. So a 1-pixel
+//   pen sets the line alone and a 2-pixel pen adds the pixel below or to the right.
 // - Coordinates may be any int, however far off the surface. The line is clipped, never clamped:
 //   it sets exactly the pixels on the surface that the same line would set on a surface large
 //   enough to hold it, and nothing along an edge. The work is bounded by the surface's size, not
-//   by the line's length, and no intermediate value overflows.
+//   by the line's length or the pen's width, and no intermediate value overflows.
 void DrawLine(CSurface& surface, const Pen& pen, int x0, int y0, int x1, int y1);
 
 // Draws the polyline through (nFirstX + i, rows[i]) for i = 0 .. rows.size() - 1, setting exactly
 // the pixels that DrawLine from each point to the next would set (so no end point of the last
-// segment). It serves polylines with one point per column, such as plotted functions, faster than
-// one DrawLine a segment; rows may be any int, and the work is bounded by the surface's height per
-// segment.
+// segment), for a pen of any width. It serves polylines with one point per column, such as plotted
+// functions, faster than one DrawLine a segment; rows may be any int, and the work is bounded by
+// the surface's size per segment.
 void DrawColumnPolyline(CSurface& surface, const Pen& pen, int nFirstX, std::span<const int> rows);
 
 // The current point of a polyline, as a drawing context keeps it: MoveTo sets it, LineTo draws

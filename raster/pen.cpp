@@ -6,7 +6,7 @@ namespace raster {
 
 Pen MakePen(int nWidth, Colorref cr)
 {
-    assert(nWidth == 1 || nWidth == 2);
+    assert(nWidth >= 1);
     return {PixelFromColorref(cr), nWidth};
 }
 

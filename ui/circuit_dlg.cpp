@@ -2,6 +2,7 @@
 
 #include "res/resource.h"
 #include "ui/about_dlg.h"
+#include "ui/accessible_names.h"
 #include "ui/dialog_builder.h"
 #include "ui/frame_static.h"
 #include "ui/pictures.h"
@@ -34,6 +35,21 @@ constexpr double kFullScaleX10 = 15.0;
 
 // The key colour of the logo: its pixels of this colour show the dialog face.
 const QColor kLogoKeyColour(0, 255, 255);
+
+// The engine's layers for a plot rectangle on a screen with dRatio device pixels to a pixel: one
+// layer pixel per device pixel, so the plot stays sharp, and pens the nearest whole number of times
+// as wide, so its lines weigh on screen what they weigh at a ratio of 1.
+struct PlotResolution {
+    int nWidth;
+    int nHeight;
+    int nPenScale;
+    friend bool operator==(const PlotResolution&, const PlotResolution&) = default;
+};
+
+[[nodiscard]] PlotResolution ResolutionOf(const QRect& rcPlot, qreal dRatio)
+{
+    return {qRound(rcPlot.width() * dRatio), qRound(rcPlot.height() * dRatio), std::max(1, qRound(dRatio))};
+}
 
 } // namespace
 
@@ -91,6 +107,14 @@ BOOL CCircuitDlg::OnInitDialog()
     // One icon serves as the big and the small window icon: it holds both sizes.
     setWindowIcon(m_hIcon);
 
+    for (const accessible_names::ControlName& name : accessible_names::kMainDialog)
+        GetDlgItem(name.nId)->setAccessibleName(QString::fromUtf8(name.szName.data(), static_cast<qsizetype>(name.szName.size())));
+    // The swatches show the template's pictures until the source mode changes.
+    for (const res::ControlTemplate& control : res::MainDialogTemplate().controls) {
+        if (const QString szName = accessible_names::SwatchName(control.nId, control.nImage); !szName.isEmpty())
+            GetDlgItem(control.nId)->setAccessibleName(szName);
+    }
+
     const std::array<CTickSlider*, 3> sliders = {m_sldR, m_sldL, m_sldC};
     for (CTickSlider* pSlider : sliders) {
         pSlider->SetRangeMin(slider_scale::kMinPosition);
@@ -104,14 +128,16 @@ BOOL CCircuitDlg::OnInitDialog()
     }
     for (CTickSlider* pSlider : sliders)
         pSlider->SetPos(slider_scale::PositionOf(1.0));
+    // A listener hears a slider's value as its readout shows it.
+    for (CTickSlider* pSlider : sliders)
+        pSlider->SetValueText([](int nPosition) { return FormatReadout(slider_scale::ValueOf(nPosition)); });
 
     const QString szOne = FormatReadout(1.0);
     m_edtR->setText(szOne);
     m_edtL->setText(szOne);
     m_edtC->setText(szOne);
 
-    const QRect rcPlot = m_stcPlotFrame->geometry().adjusted(kPlotInset, kPlotInset, -kPlotInset, -kPlotInset);
-    m_plot.Create(this, rcPlot.width(), rcPlot.height(), 1.0, 1.0, 1.0);
+    CreatePlot(1.0, 1.0, 1.0);
 
     for (const int nId : {IDC_SHOW_VIN, IDC_SHOW_IIN, IDC_SHOW_VR, IDC_SHOW_VL, IDC_SHOW_VC})
         CheckDlgButton(nId, BST_CHECKED);
@@ -172,10 +198,17 @@ QLabel* CCircuitDlg::Swatch(int nId) const
     return qobject_cast<QLabel*>(GetDlgItem(nId));
 }
 
+void CCircuitDlg::ShowSwatch(int nSwatchId, int nBitmapId)
+{
+    QLabel& swatch = *Swatch(nSwatchId);
+    dialog_builder::SetStaticImage(swatch, pictures::LoadBitmap(nBitmapId));
+    swatch.setAccessibleName(accessible_names::SwatchName(nSwatchId, nBitmapId));
+}
+
 void CCircuitDlg::ShowSourceLegend(int nVinBitmap, int nIinBitmap)
 {
-    dialog_builder::SetStaticImage(*Swatch(IDC_SWATCH_VIN), pictures::LoadBitmap(nVinBitmap));
-    dialog_builder::SetStaticImage(*Swatch(IDC_SWATCH_IIN), pictures::LoadBitmap(nIinBitmap));
+    ShowSwatch(IDC_SWATCH_VIN, nVinBitmap);
+    ShowSwatch(IDC_SWATCH_IIN, nIinBitmap);
     GetDlgItem(IDC_SHOW_VIN)->update();
     GetDlgItem(IDC_SHOW_IIN)->update();
 }
@@ -241,6 +274,17 @@ void CCircuitDlg::OnSysCommand(unsigned nId)
         CTemplateDialog::OnSysCommand(nId);
 }
 
+QRect CCircuitDlg::PlotRect() const
+{
+    return m_stcPlotFrame->geometry().adjusted(kPlotInset, kPlotInset, -kPlotInset, -kPlotInset);
+}
+
+void CCircuitDlg::CreatePlot(double dR, double dL, double dC)
+{
+    const PlotResolution resolution = ResolutionOf(PlotRect(), devicePixelRatio());
+    m_plot.Create(this, resolution.nWidth, resolution.nHeight, dR, dL, dC, resolution.nPenScale);
+}
+
 void CCircuitDlg::RefreshPlot()
 {
     repaint(m_stcPlotFrame->geometry());
@@ -248,30 +292,43 @@ void CCircuitDlg::RefreshPlot()
 
 void CCircuitDlg::OnPaint()
 {
+    const QRect rcPlot = PlotRect();
+    const qreal dRatio = devicePixelRatio();
+    // A window that has moved to a screen of another device pixel ratio gets layers made for that
+    // screen, showing the same state. Layers that could not be made are not tried again.
+    const PlotResolution resolution = ResolutionOf(rcPlot, dRatio);
+    if (resolution != PlotResolution{m_plot.m_nWidth, m_plot.m_nHeight, m_plot.m_nPenScale}) {
+        m_plot.DeleteLayers();
+        CreatePlot(m_plot.m_dR, m_plot.m_dL, m_plot.m_dC);
+    }
+
     QPainter painter(this);
-    const QRect rcPlot = m_stcPlotFrame->geometry().adjusted(kPlotInset, kPlotInset, -kPlotInset, -kPlotInset);
     const QPoint ptSchematic = GetDlgItem(IDC_SCHEMATIC_POS)->pos();
     const QPoint ptLogo = GetDlgItem(IDC_LOGO_POS)->pos();
 
-    // The engine's pixels, wrapped where they lie; the engine holds none when its layers could
-    // not be made. Only the part that both the plot rectangle and the composite cover is drawn.
+    // The engine's pixels, wrapped where they lie, one to each device pixel of the plot rectangle;
+    // the engine holds none when its layers could not be made. Only the part that both the plot
+    // rectangle and the composite cover is drawn.
     const raster::CSurface& composite = m_plot.m_bmComposite;
     if (!composite.IsEmpty()) {
-        const QImage image(reinterpret_cast<const uchar*>(composite.Bits()), composite.Width(), composite.Height(),
-                           static_cast<qsizetype>(composite.Pitch()), QImage::Format_RGB32);
-        const QRect rcSource(0, 0, std::min(rcPlot.width(), composite.Width()), std::min(rcPlot.height(), composite.Height()));
+        QImage image(reinterpret_cast<const uchar*>(composite.Bits()), composite.Width(), composite.Height(),
+                     static_cast<qsizetype>(composite.Pitch()), QImage::Format_RGB32);
+        image.setDevicePixelRatio(dRatio);
+        const QRect rcSource(0, 0, std::min(resolution.nWidth, composite.Width()),
+                             std::min(resolution.nHeight, composite.Height()));
         painter.drawImage(rcPlot.topLeft(), image, rcSource);
     }
 
-    // Black lines on white, combined by AND: the white ground leaves the face as it is.
+    // Black lines on white, combined by AND: the white ground leaves the face as it is. The
+    // pictures are enlarged for the screen by repeating pixels, which keeps their edges sharp.
     const QImage schematic = pictures::LoadBitmap(IDB_SCHEMATIC);
     if (!schematic.isNull()) {
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        painter.drawImage(ptSchematic, schematic.convertToFormat(QImage::Format_RGB32));
+        painter.drawImage(ptSchematic, pictures::ForDeviceRatio(schematic.convertToFormat(QImage::Format_RGB32), dRatio));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
-    QPixmap logo = QPixmap::fromImage(pictures::LoadBitmap(IDB_LOGO));
+    QPixmap logo = QPixmap::fromImage(pictures::ForDeviceRatio(pictures::LoadBitmap(IDB_LOGO), dRatio));
     if (!logo.isNull()) {
         logo.setMask(logo.createMaskFromColor(kLogoKeyColour, Qt::MaskInColor));
         painter.drawPixmap(ptLogo, logo);

@@ -5,6 +5,7 @@
 #include "ui/template_dialog.h"
 
 #include <QIcon>
+#include <QRect>
 
 #include <array>
 
@@ -60,6 +61,13 @@ private:
     void OnScaleX10();
     void OnAbout();
 
+    // The frame's inside, where the plot shows.
+    [[nodiscard]] QRect PlotRect() const;
+    // Makes the engine's layers for the plot rectangle at the device pixel ratio of the screen the
+    // dialog is on now.
+    void CreatePlot(double dR, double dL, double dC);
+    // Shows a picture in a swatch and names the swatch after it for listeners.
+    void ShowSwatch(int nSwatchId, int nBitmapId);
     // Shows the two source swatches' pictures and has their check boxes painted over them again.
     void ShowSourceLegend(int nVinBitmap, int nIinBitmap);
     [[nodiscard]] QLabel* Swatch(int nId) const;

@@ -116,8 +116,9 @@ void FitTextLabel(QLabel& label)
 // A picture static shows its picture at the picture's own size from the control's top-left corner.
 void ShowTemplatePicture(QLabel& label, const res::ControlTemplate& control)
 {
+    // The icon's own 32 x 32 image: SetStaticImage enlarges it for the screen without blending.
     if (TypeOf(control) == SS_ICON)
-        SetStaticImage(label, pictures::LoadIcon(control.nImage).pixmap(kIconSize, kIconSize).toImage());
+        SetStaticImage(label, pictures::LoadIcon(control.nImage).pixmap(QSize(kIconSize, kIconSize), 1.0).toImage());
     else
         SetStaticImage(label, pictures::LoadBitmap(control.nImage));
 }
@@ -143,7 +144,7 @@ std::vector<BuiltControl> BuildControls(QWidget& parent, const res::DialogTempla
     std::vector<BuiltControl> vecControls;
     vecControls.reserve(dialog.controls.size());
     QButtonGroup* pRadioGroup = nullptr;
-    QWidget* pPreviousTabStop = nullptr;
+    QWidget* pPreviousFocusable = nullptr;
 
     for (const res::ControlTemplate& control : dialog.controls) {
         if ((control.nStyle & WS_GROUP) != 0)
@@ -177,13 +178,13 @@ std::vector<BuiltControl> BuildControls(QWidget& parent, const res::DialogTempla
         if (!TakesFocus(control)) {
             pWidget->setFocusPolicy(Qt::NoFocus);
             pWidget->setAttribute(Qt::WA_TransparentForMouseEvents);
-        } else if ((control.nStyle & WS_TABSTOP) != 0) {
-            pWidget->setFocusPolicy(Qt::StrongFocus);
-            if (pPreviousTabStop != nullptr)
-                QWidget::setTabOrder(pPreviousTabStop, pWidget);
-            pPreviousTabStop = pWidget;
         } else {
-            pWidget->setFocusPolicy(Qt::ClickFocus);
+            pWidget->setFocusPolicy((control.nStyle & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+            // Every control that can take the focus is chained in template order, tab stop or not,
+            // so that Tab from one reached by click or arrow key goes on to the next tab stop.
+            if (pPreviousFocusable != nullptr)
+                QWidget::setTabOrder(pPreviousFocusable, pWidget);
+            pPreviousFocusable = pWidget;
         }
         if ((control.nStyle & WS_VISIBLE) == 0)
             pWidget->hide();
@@ -195,7 +196,7 @@ std::vector<BuiltControl> BuildControls(QWidget& parent, const res::DialogTempla
 
 void SetStaticImage(QLabel& label, const QImage& image)
 {
-    const QPixmap pixmap = QPixmap::fromImage(image);
+    const QPixmap pixmap = QPixmap::fromImage(pictures::ForDeviceRatio(image, label.devicePixelRatio()));
     label.setPixmap(pixmap);
     if (!pixmap.isNull())
         label.resize(pixmap.deviceIndependentSize().toSize());

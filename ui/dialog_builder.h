@@ -33,13 +33,15 @@ struct BuiltControl {
 //   WS_BORDER.
 // - Trackbar: a CTickSlider with no ticks.
 // A control without WS_VISIBLE is hidden for good. Controls with WS_TABSTOP take the focus by tab
-// in template order; other buttons, edits and sliders only by click. A control with WS_GROUP
-// starts a group, and the automatic radio buttons of one group exclude each other only.
+// in template order; other buttons, edits and sliders by click (or as the dialog moves it). Tab
+// from any control goes on to the next tab stop after it in template order. A control with
+// WS_GROUP starts a group, and the automatic radio buttons of one group exclude each other only.
 [[nodiscard]] std::vector<BuiltControl> BuildControls(QWidget& parent, const res::DialogTemplate& dialog,
                                                       res::BaseUnits base);
 
 // Shows a picture in a picture static, which takes the picture's size; a null image shows none.
-// The picture shown before is released.
+// On a screen with more than one device pixel to a pixel the picture is enlarged by repeating its
+// pixels. The picture shown before is released.
 void SetStaticImage(QLabel& label, const QImage& image);
 
 } // namespace dialog_builder

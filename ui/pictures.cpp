@@ -20,4 +20,14 @@ QIcon LoadIcon(int nId)
     return QIcon(szPath);
 }
 
+QImage ForDeviceRatio(const QImage& image, qreal dRatio)
+{
+    if (image.isNull() || dRatio == 1.0)
+        return image;
+    QImage scaled = image.scaled(qRound(image.width() * dRatio), qRound(image.height() * dRatio), Qt::IgnoreAspectRatio,
+                                 Qt::FastTransformation);
+    scaled.setDevicePixelRatio(dRatio);
+    return scaled;
+}
+
 } // namespace pictures

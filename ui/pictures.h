@@ -12,4 +12,10 @@ namespace pictures {
 // A null icon when the program holds no icon of that number.
 [[nodiscard]] QIcon LoadIcon(int nId);
 
+// A picture made for a screen with dRatio device pixels to each of the window's pixels: enlarged by
+// repeating pixels, never blending them, and marked with that ratio, so that it shows at its own
+// size with every device pixel one of the picture's. At a ratio of 1, or for a null image, the
+// image comes back as it is. `image` must be marked with the ratio 1.
+[[nodiscard]] QImage ForDeviceRatio(const QImage& image, qreal dRatio);
+
 } // namespace pictures

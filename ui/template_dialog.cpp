@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -37,6 +38,36 @@ using namespace res::style;
     const bool bKey = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     return bKey && modifiers == Qt::NoModifier;
+}
+
+// The menu key, or Shift+F10, which stands in for it on keyboards without one.
+[[nodiscard]] bool IsContextMenuKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+enum class ArrowDirection {
+    None,
+    Forward,  // right and down
+    Backward, // left and up
+};
+
+[[nodiscard]] ArrowDirection DirectionOf(const QKeyEvent& event)
+{
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return ArrowDirection::None;
+    switch (event.key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return ArrowDirection::Forward;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return ArrowDirection::Backward;
+    default:
+        return ArrowDirection::None;
+    }
 }
 
 } // namespace
@@ -67,6 +98,12 @@ void CTemplateDialog::Create()
                     [this, pSlider](ScrollCode eCode) { OnHScroll(eCode, pSlider->GetPos(), pSlider); });
         } else if (auto* pButton = qobject_cast<QAbstractButton*>(control.pWidget)) {
             connect(pButton, &QAbstractButton::clicked, this, [this, nId] { OnCommand(nId); });
+            pButton->installEventFilter(this);
+        }
+        // Checking a radio button gives it its group's tab stop, unchecking takes it away.
+        if (auto* pRadio = qobject_cast<QRadioButton*>(control.pWidget)) {
+            connect(pRadio, &QAbstractButton::toggled, pRadio,
+                    [pRadio](bool bChecked) { pRadio->setFocusPolicy(bChecked ? Qt::StrongFocus : Qt::ClickFocus); });
         }
     }
 
@@ -197,6 +234,15 @@ void CTemplateDialog::paintEvent(QPaintEvent*)
 
 void CTemplateDialog::keyPressEvent(QKeyEvent* pEvent)
 {
+    if (IsContextMenuKey(*pEvent)) {
+        // The focused control's context menu, as from the keyboard; a control without one passes
+        // the request on to the dialog's window menu.
+        QWidget* pTarget = focusWidget() != nullptr ? focusWidget() : this;
+        const QPoint ptAt = pTarget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, ptAt, pTarget->mapToGlobal(ptAt), pEvent->modifiers());
+        QApplication::sendEvent(pTarget, &event);
+        return;
+    }
     if (!IsEnterKey(*pEvent)) {
         QDialog::keyPressEvent(pEvent);
         return;
@@ -213,6 +259,45 @@ void CTemplateDialog::keyPressEvent(QKeyEvent* pEvent)
         OnOK();
     else if ((*itDefault)->isEnabled())
         (*itDefault)->click();
+}
+
+bool CTemplateDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::KeyPress && pWatched->isWidgetType()) {
+        const ArrowDirection eDirection = DirectionOf(*static_cast<QKeyEvent*>(pEvent));
+        if (eDirection != ArrowDirection::None) {
+            MoveFocusInGroup(static_cast<QWidget*>(pWatched), eDirection == ArrowDirection::Forward);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
+}
+
+void CTemplateDialog::MoveFocusInGroup(const QWidget* pFrom, bool bForward)
+{
+    const auto itFrom = std::find_if(m_vecControls.begin(), m_vecControls.end(),
+                                     [pFrom](const dialog_builder::BuiltControl& control) { return control.pWidget == pFrom; });
+    if (itFrom == m_vecControls.end())
+        return;
+    // The group runs from the control with WS_GROUP at or before this one (or the first control)
+    // up to the next control with WS_GROUP.
+    const auto startsGroup = [](const dialog_builder::BuiltControl& control) { return (control.nStyle & WS_GROUP) != 0; };
+    auto itFirst = itFrom;
+    while (itFirst != m_vecControls.begin() && !startsGroup(*itFirst))
+        --itFirst;
+    const auto itEnd = std::find_if(itFrom + 1, m_vecControls.end(), startsGroup);
+
+    const auto nCount = itEnd - itFirst;
+    const auto nFrom = itFrom - itFirst;
+    for (std::ptrdiff_t nStep = 1; nStep < nCount; ++nStep) {
+        QWidget* pTo = itFirst[(nFrom + (bForward ? nStep : nCount - nStep)) % nCount].pWidget;
+        if (pTo->focusPolicy() == Qt::NoFocus || !pTo->isVisible() || !pTo->isEnabled())
+            continue;
+        pTo->setFocus(bForward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (auto* pRadio = qobject_cast<QRadioButton*>(pTo); pRadio != nullptr && !pRadio->isChecked())
+            pRadio->click();
+        return;
+    }
 }
 
 void CTemplateDialog::contextMenuEvent(QContextMenuEvent* pEvent)

@@ -26,10 +26,17 @@ inline constexpr unsigned SC_CLOSE = 0xF060;
 // means OK (or the default button), Escape and the close box mean Cancel, the window menu's Close
 // closes, everything else does nothing.
 //
+// The keyboard works as in the templates' own dialogs: Tab and Shift+Tab run through the tab
+// stops in template order; the tab stop of a group of automatic radio buttons is the one checked,
+// once one is; on a button the arrow keys move the focus round its control group (right and down
+// forward, left and up back) to the next control that can take it, and an automatic radio button
+// so reached is chosen as by a click. Sliders and edits keep the arrow keys for themselves.
+//
 // The window system offers no way to add to a window's own menu, so a dialog with a window menu
-// shows its own as the context menu of the dialog face (right button or menu key); choosing an
-// entry calls OnSysCommand with the entry's id. It holds Close at first; a derived dialog may
-// append entries (an action's data is its id).
+// shows its own as the context menu of the dialog face (right button, menu key or Shift+F10 on a
+// control that has no context menu of its own); choosing an entry calls OnSysCommand with the
+// entry's id. It holds Close at first; a derived dialog may append entries (an action's data is
+// its id).
 //
 // It does not lay anything out itself, and knows nothing of any particular dialog.
 class CTemplateDialog : public QDialog {
@@ -95,8 +102,13 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
+    // Takes the arrow keys of the dialog's buttons before they do.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    // Moves the focus from the control pFrom, by an arrow key, round its control group.
+    void MoveFocusInGroup(const QWidget* pFrom, bool bForward);
+
     const res::DialogTemplate& m_template;
     res::BaseUnits m_baseUnits{};
     std::vector<dialog_builder::BuiltControl> m_vecControls;

@@ -1,5 +1,8 @@
 #include "ui/tick_slider.h"
 
+#include "ui/tick_slider_accessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +10,7 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -59,6 +63,8 @@ CTickSlider::CTickSlider(QWidget* pParent) : QSlider(Qt::Horizontal, pParent)
     // Reported once the action has moved the position and before the value follows it, which is
     // the position GetPos reads.
     connect(this, &QAbstractSlider::actionTriggered, this, &CTickSlider::OnActionTriggered);
+    // Installing it again is a no-op.
+    QAccessible::installFactory(&CTickSliderAccessible::Create);
 }
 
 void CTickSlider::SetRangeMin(int nMin)
@@ -90,6 +96,23 @@ void CTickSlider::SetPos(int nPosition)
 int CTickSlider::GetPos() const
 {
     return sliderPosition();
+}
+
+void CTickSlider::MoveThumbTo(int nPosition)
+{
+    setValue(nPosition);
+    emit Scrolled(ScrollCode::ThumbPosition);
+    emit Scrolled(ScrollCode::EndTrack);
+}
+
+void CTickSlider::SetValueText(std::function<QString(int)> fnValueText)
+{
+    m_fnValueText = std::move(fnValueText);
+}
+
+QString CTickSlider::ValueText(int nPosition) const
+{
+    return m_fnValueText ? m_fnValueText(nPosition) : QString::number(nPosition);
 }
 
 void CTickSlider::OnActionTriggered(int nAction)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QSlider>
+#include <QString>
 
+#include <functional>
 #include <vector>
 
 // What a slider notification reports; the codes of a trackbar's scroll notifications.
@@ -23,6 +25,9 @@ enum class ScrollCode {
 // dragged thumb, and, when the key or mouse button is released, ThumbPosition after a drag and
 // EndTrack in every case, whether or not the position changed. Positions set by the program
 // report nothing.
+//
+// Assistive tools read its value as the text the window shows for the position, given with
+// SetValueText (CTickSliderAccessible), and may set it, which moves the thumb as a user would.
 class CTickSlider : public QSlider {
     Q_OBJECT
 public:
@@ -34,6 +39,14 @@ public:
     void SetTic(int nPosition);
     void SetPos(int nPosition);
     [[nodiscard]] int GetPos() const;
+    // Moves the thumb to nPosition (kept within the range) as a user's action does, for assistive
+    // tools that set the value: once the new position is in place, reports ThumbPosition and then
+    // EndTrack, as a dragged thumb let go there does, whether or not the position changed.
+    void MoveThumbTo(int nPosition);
+
+    // How a position reads to a listener; without a function set, as its number.
+    void SetValueText(std::function<QString(int)> fnValueText);
+    [[nodiscard]] QString ValueText(int nPosition) const;
     // The ticked positions in ascending order.
     [[nodiscard]] const std::vector<int>& Tics() const { return m_vecTics; }
 
@@ -51,4 +64,5 @@ private:
 
     std::vector<int> m_vecTics;
     bool m_bButtonDown = false;
+    std::function<QString(int)> m_fnValueText;
 };

@@ -47,6 +47,52 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CreatedPlot,
                          ::testing::Values(SizeCase{371, 220}, SizeCase{371, 221}, SizeCase{1, 1}, SizeCase{2, 3},
                                            SizeCase{700, 520}));
 
+struct ScaleCase {
+    int nWidth, nHeight, nPenScale;
+    friend void PrintTo(const ScaleCase& c, std::ostream* pOut)
+    {
+        *pOut << c.nWidth << "x" << c.nHeight << " pens x" << c.nPenScale;
+    }
+};
+
+class ScaledPlot : public ::testing::TestWithParam<ScaleCase> {};
+
+// Layers made at a screen's device resolution: the geometry follows the size alone, and every
+// pen is the scale times as wide.
+TEST_P(ScaledPlot, DrawsEveryLineTheScaleTimesAsWide)
+{
+    const ScaleCase& c = GetParam();
+    CRecordingOwner owner;
+    CWaveformPlot plot;
+    ASSERT_EQ(plot.Create(&owner, c.nWidth, c.nHeight, 1.0, 1.0, 1.0, c.nPenScale), TRUE);
+    EXPECT_EQ(plot.m_nPenScale, c.nPenScale);
+    EXPECT_EQ(plot.m_nCenterY, c.nHeight >> 1);
+    EXPECT_EQ(plot.m_dPixelsPerUnit, c.nHeight / 3.0);
+    EXPECT_EQ(plot.m_bmComposite.Width(), c.nWidth);
+    EXPECT_EQ(FirstDifference(plot.m_bmBackground, reference::RenderBackground(c.nWidth, c.nHeight, c.nPenScale)), "");
+    // Steep, flat and far-off segments, in both source modes and at both scales.
+    for (BOOL bConstantV : {TRUE, FALSE}) {
+        plot.SetConstantV(bConstantV);
+        for (double dFullScale : {1.5, 15.0}) {
+            plot.SetFullScale(dFullScale);
+            plot.SetR(0.1);
+            plot.SetL(10.0);
+            for (reference::Trace trace : reference::kAllTraces)
+                ASSERT_EQ(FirstDifference(reference::LayerOf(plot, trace), reference::RenderTrace(plot, trace)), "")
+                    << reference::NameOf(trace) << " constant V " << bConstantV << " scale " << dFullScale;
+            ASSERT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "");
+            plot.SetR(1.0);
+            plot.SetL(1.0);
+        }
+    }
+}
+
+// The window's plot at a device pixel ratio of 2 and 3, an odd height, and layers narrower than a
+// pen.
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledPlot,
+                         ::testing::Values(ScaleCase{742, 440, 2}, ScaleCase{1113, 660, 3}, ScaleCase{371, 221, 2},
+                                           ScaleCase{3, 2, 4}, ScaleCase{1, 1, 2}));
+
 TEST(Background, IsBlackWithTheLeftColumnAndTheZeroLineInTeal)
 {
     CRecordingOwner owner;
@@ -56,6 +102,14 @@ TEST(Background, IsBlackWithTheLeftColumnAndTheZeroLineInTeal)
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 9; ++x)
             EXPECT_EQ(plot.m_bmBackground.At(x, y), (x == 0 || y == 3) ? kTeal : raster::kBlackPixel) << x << "," << y;
+
+    // Twice as wide: the pixel to the right of the left column and the one below the zero line.
+    CWaveformPlot scaled;
+    ASSERT_EQ(scaled.Create(&owner, 9, 7, 1.0, 1.0, 1.0, 2), TRUE);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(scaled.m_bmBackground.At(x, y), (x <= 1 || y == 3 || y == 4) ? kTeal : raster::kBlackPixel)
+                << x << "," << y;
 }
 
 TEST(Composite, IsTheOrOfTheBackgroundAndExactlyTheVisibleLayers)

@@ -67,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"WideSteepTakesThePixelRight", 2, 1, 0, 1, 3, {".##...", ".##...", ".##...", "......", "......"}},
         LineCase{"WideDiagonalIsXMajor", 2, 0, 0, 3, 3, {"#.....", "##....", ".##...", "..#...", "......"}},
         LineCase{"SinglePointDrawsNothing", 2, 2, 2, 2, 2, {"......", "......", "......", "......", "......"}},
-        LineCase{"WidePixelBelowTheLastRowIsClipped", 2, 0, 4, 3, 4, {"......", "......", "......", "......", "###..."}}),
+        LineCase{"WidePixelBelowTheLastRowIsClipped", 2, 0, 4, 3, 4, {"......", "......", "......", "......", "###..."}},
+        LineCase{"ThreeWideShallowTakesTwoPixelsBelow", 3, 0, 0, 4, 1, {"##....", "####..", "####..", "..##..", "......"}},
+        LineCase{"ThreeWideSteepTakesTwoPixelsRight", 3, 1, 0, 1, 3, {".###..", ".###..", ".###..", "......", "......"}},
+        LineCase{"FourWidePixelsBelowTheLastRowAreClipped", 4, 0, 3, 3, 3, {"......", "......", "......", "###...", "###..."}},
+        LineCase{"FourWidePixelsRightOfTheLastColumnAreClipped", 4, 4, 0, 4, 2, {"....##", "....##", "......", "......", "......"}}),
     [](const auto& info) { return std::string(info.param.szName); });
 
 TEST(Line, PolylineSegmentsMeetWithoutGapOrOverlap)
@@ -142,9 +146,10 @@ TEST(LineClipping, FarAwayPointsAreClippedNeverClampedAndNeverOverflow)
         {INT_MIN, 6, INT_MAX, 5},    {-1, 3, 16, 3},              {0, -1, 0, 12},
         {-30000, 40000, 30000, -40000}, {2, 2, -5000000, 3},      {INT_MAX, 0, INT_MAX - 1, 7},
     };
+    // A pen far wider than the surface is clipped like the line.
     for (const Segment& s : cases) {
-        ExpectMatchesReference(s, 1);
-        ExpectMatchesReference(s, 2);
+        for (int nPenWidth : {1, 2, 3, 4, 40})
+            ExpectMatchesReference(s, nPenWidth);
     }
 }
 
@@ -154,13 +159,13 @@ TEST(LineClipping, RandomLinesAnywhereInTheIntRangeMatchTheContract)
     std::uniform_int_distribution<int> any(INT_MIN, INT_MAX);
     std::uniform_int_distribution<int> near(-40, 56);
     std::uniform_int_distribution<int> far(-100000000, 100000000);
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         // Mix the scales so that many lines cross the surface.
         auto pick = [&](int nKind) { return nKind == 0 ? any(rng) : nKind == 1 ? far(rng) : near(rng); };
         const int nKindA = i % 3;
         const int nKindB = (i / 3) % 3;
         const Segment s{pick(nKindA), pick(nKindA), pick(nKindB), pick(nKindB)};
-        ExpectMatchesReference(s, 1 + i % 2);
+        ExpectMatchesReference(s, 1 + i % 4);
     }
 }
 
@@ -169,9 +174,9 @@ TEST(LineClipping, APartlyHiddenLineEqualsTheSameLineOnALargerSurfaceCropped)
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> coord(-30, 45);
     constexpr int kMargin = 40;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         const int x0 = coord(rng), y0 = coord(rng), x1 = coord(rng), y1 = coord(rng);
-        const raster::Pen pen = raster::MakePen(1 + i % 2, kGreen);
+        const raster::Pen pen = raster::MakePen(1 + i % 4, kGreen);
         raster::CSurface small = BlackSurface(16, 12);
         raster::DrawLine(small, pen, x0, y0, x1, y1);
         raster::CSurface large = BlackSurface(16 + 2 * kMargin, 12 + 2 * kMargin);
@@ -192,12 +197,12 @@ TEST(ColumnPolyline, SetsExactlyThePixelsOfOneLineASegment)
     std::uniform_int_distribution<int> near(-20, 32);
     std::uniform_int_distribution<int> any(INT_MIN, INT_MAX);
     std::uniform_int_distribution<int> kind(0, 5);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         std::vector<int> rows(1 + i % 23);
         for (int& y : rows)
             y = kind(rng) == 0 ? any(rng) : near(rng);
         const int nFirstX = near(rng);
-        const raster::Pen pen = raster::MakePen(1 + i % 2, kGreen);
+        const raster::Pen pen = raster::MakePen(1 + i % 4, kGreen);
         raster::CSurface expected = BlackSurface(16, 12);
         for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
             const int x = nFirstX + static_cast<int>(k);

@@ -18,15 +18,15 @@ using reference::FirstDifference;
 TEST(RandomSequences, EveryLayerEqualsThePlainRenderingAfterEveryOperation)
 {
     struct Size {
-        int nWidth, nHeight;
+        int nWidth, nHeight, nPenScale;
     };
-    const Size sizes[] = {{371, 220}, {57, 31}, {2, 5}, {742, 440}};
-    for (unsigned nSeed = 1; nSeed <= 12; ++nSeed) {
+    const Size sizes[] = {{371, 220, 1}, {57, 31, 1}, {2, 5, 1}, {742, 440, 1}, {742, 440, 2}, {57, 31, 3}};
+    for (unsigned nSeed = 1; nSeed <= 18; ++nSeed) {
         std::mt19937 rng(nSeed);
-        const Size size = sizes[nSeed % 4];
+        const Size size = sizes[nSeed % 6];
         CRecordingOwner owner;
         CWaveformPlot plot;
-        ASSERT_EQ(plot.Create(&owner, size.nWidth, size.nHeight, 1.0, 1.0, 1.0), TRUE);
+        ASSERT_EQ(plot.Create(&owner, size.nWidth, size.nHeight, 1.0, 1.0, 1.0, size.nPenScale), TRUE);
         std::uniform_int_distribution<int> operation(0, 9);
         std::uniform_int_distribution<int> position(0, 200);
         std::uniform_int_distribution<int> step(-3, 3);

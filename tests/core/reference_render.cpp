@@ -82,7 +82,7 @@ raster::CSurface RenderTrace(const CWaveformPlot& plot, Trace trace)
 {
     raster::CSurface layer = raster::CSurface::Make(plot.m_nWidth, plot.m_nHeight);
     raster::FillBlack(layer, layer.Bounds());
-    const raster::Pen pen = raster::MakePen(2, ColourOf(plot, trace));
+    const raster::Pen pen = raster::MakePen(2 * plot.m_nPenScale, ColourOf(plot, trace));
     int nPrevY = RowOf(plot, ValueOf(plot, trace, 0.0));
     for (int x = 1; x < plot.m_nWidth; ++x) {
         const int y = RowOf(plot, ValueOf(plot, trace, x));
@@ -92,21 +92,24 @@ raster::CSurface RenderTrace(const CWaveformPlot& plot, Trace trace)
     return layer;
 }
 
-raster::CSurface RenderBackground(int nWidth, int nHeight)
+raster::CSurface RenderBackground(int nWidth, int nHeight, int nPenScale)
 {
     raster::CSurface layer = raster::CSurface::Make(nWidth, nHeight);
     raster::FillBlack(layer, layer.Bounds());
     const raster::Pixel nTeal = raster::PixelFromColorref(0x00808000);
-    for (int y = 0; y < nHeight; ++y)
-        layer.Scanline(y)[0] = nTeal;
-    for (int x = 0; x < nWidth; ++x)
-        layer.Scanline(nHeight / 2)[x] = nTeal;
+    // The left columns and the rows from the middle one down, as many as the scale, all the way.
+    for (int y = 0; y < nHeight; ++y) {
+        for (int x = 0; x < nWidth; ++x) {
+            if (x < nPenScale || (y >= nHeight / 2 && y < nHeight / 2 + nPenScale))
+                layer.Scanline(y)[x] = nTeal;
+        }
+    }
     return layer;
 }
 
 raster::CSurface RenderComposite(const CWaveformPlot& plot)
 {
-    raster::CSurface composite = RenderBackground(plot.m_nWidth, plot.m_nHeight);
+    raster::CSurface composite = RenderBackground(plot.m_nWidth, plot.m_nHeight, plot.m_nPenScale);
     const BOOL shown[] = {plot.m_bShowVin, plot.m_bShowIin, plot.m_bShowVR, plot.m_bShowVL, plot.m_bShowVC};
     for (int i = 0; i < 5; ++i) {
         if (!shown[i])

@@ -7,7 +7,8 @@
 
 // A plain rendering of what each layer must hold, computed from the plot's state by the rules
 // alone: the trace as a polyline through one point per column, the rows truncated toward zero,
-// and the composite as the OR of the background and the visible layers.
+// and the composite as the OR of the background and the visible layers. Every line is as wide as
+// its pen at scale 1 times the plot's pen scale.
 namespace reference {
 
 enum class Trace { Vin, Iin, VR, VL, VC };
@@ -18,7 +19,7 @@ inline constexpr Trace kAllTraces[] = {Trace::Vin, Trace::Iin, Trace::VR, Trace:
 [[nodiscard]] raster::CSurface& LayerOf(CWaveformPlot& plot, Trace trace);
 
 [[nodiscard]] raster::CSurface RenderTrace(const CWaveformPlot& plot, Trace trace);
-[[nodiscard]] raster::CSurface RenderBackground(int nWidth, int nHeight);
+[[nodiscard]] raster::CSurface RenderBackground(int nWidth, int nHeight, int nPenScale = 1);
 [[nodiscard]] raster::CSurface RenderComposite(const CWaveformPlot& plot);
 
 [[nodiscard]] bool SameSurface(const raster::CSurface& a, const raster::CSurface& b);

@@ -5,6 +5,7 @@
 #include "ui/pictures.h"
 #include "ui/readout_format.h"
 #include "ui/tick_slider.h"
+#include "window_test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,11 +21,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -98,26 +97,6 @@ struct DialogFixture {
         }
     }
 };
-
-// Runs fnInside once a T is up as the open menu or the modal dialog. Should none come, whatever is
-// up is closed, so that the test fails instead of hanging.
-template <class T>
-void WhenOpen(std::function<void(T*)> fnInside)
-{
-    QTimer::singleShot(0, qApp, [fnInside] {
-        const auto topmost = [] {
-            return QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
-                                                                : QApplication::activeModalWidget();
-        };
-        T* pWidget = nullptr;
-        if (!QTest::qWaitFor([&] { return (pWidget = qobject_cast<T*>(topmost())) != nullptr; }, 5000)) {
-            if (QWidget* pOther = topmost())
-                pOther->close();
-            QFAIL("the expected window did not open");
-        }
-        fnInside(pWidget);
-    });
-}
 
 [[nodiscard]] int CountAboutBoxes()
 {

@@ -1,0 +1,233 @@
+// What a screen reader hears of the main dialog, read through Qt's accessibility interfaces as an
+// assistive tool reads them.
+
+#include "res/resource.h"
+#include "ui/circuit_dlg.h"
+#include "ui/readout_format.h"
+#include "ui/slider_scale.h"
+#include "ui/tick_slider.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+struct DialogFixture {
+    CCircuitDlg dlg;
+
+    DialogFixture()
+    {
+        dlg.Create();
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    }
+
+    [[nodiscard]] QWidget* Item(int nId) const { return dlg.GetDlgItem(nId); }
+    [[nodiscard]] QString Text(int nId) const { return qobject_cast<QLineEdit*>(Item(nId))->text(); }
+    [[nodiscard]] CTickSlider* Slider(int nId) const { return qobject_cast<CTickSlider*>(Item(nId)); }
+
+    [[nodiscard]] QAccessibleInterface* Accessible(int nId) const
+    {
+        QAccessibleInterface* pInterface = QAccessible::queryAccessibleInterface(Item(nId));
+        [&] { QVERIFY(pInterface != nullptr); }();
+        return pInterface;
+    }
+    [[nodiscard]] QString Name(int nId) const { return Accessible(nId)->text(QAccessible::Name); }
+    [[nodiscard]] QString Value(int nId) const { return Accessible(nId)->text(QAccessible::Value); }
+    [[nodiscard]] QAccessibleValueInterface* ValueOf(int nId) const { return Accessible(nId)->valueInterface(); }
+};
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void namesEachControlForWhatItIs_data();
+    void namesEachControlForWhatItIs();
+    void namesEveryControlThatTakesInput();
+    void readsEachSliderAsItsReadout_data();
+    void readsEachSliderAsItsReadout();
+    void setsASliderAsAUserMovesIt_data();
+    void setsASliderAsAUserMovesIt();
+    void readsTheReadoutsAsShown();
+    void namesTheSwatchesAfterTheLegendShown();
+};
+
+void TestAccessibility::namesEachControlForWhatItIs_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    const auto row = [](int nId, QAccessible::Role eRole, const char* szName) {
+        QTest::newRow(szName) << nId << int(eRole) << QString::fromUtf8(szName);
+    };
+    row(IDC_SLIDER_R, QAccessible::Slider, "R (Ohms)");
+    row(IDC_SLIDER_L, QAccessible::Slider, "L (uH)");
+    row(IDC_SLIDER_C, QAccessible::Slider, "C (uF)");
+    // Readouts and sliders share names; a data row's name must be unique, so the readouts' rows
+    // are named by their ids.
+    QTest::newRow("R readout") << IDC_EDIT_R << int(QAccessible::EditableText) << "R (Ohms)";
+    QTest::newRow("L readout") << IDC_EDIT_L << int(QAccessible::EditableText) << "L (uH)";
+    QTest::newRow("C readout") << IDC_EDIT_C << int(QAccessible::EditableText) << "C (uF)";
+    row(IDC_EDIT_Z, QAccessible::EditableText, "Z (Ohms)");
+    row(IDC_EDIT_PHASE, QAccessible::EditableText, "Phase (Degrees)");
+    row(IDC_SHOW_VIN, QAccessible::CheckBox, "V (in)");
+    row(IDC_SHOW_IIN, QAccessible::CheckBox, "I (in)");
+    row(IDC_SHOW_VR, QAccessible::CheckBox, "V(R)");
+    row(IDC_SHOW_VL, QAccessible::CheckBox, "V(L)");
+    row(IDC_SHOW_VC, QAccessible::CheckBox, "V(C)");
+    row(IDC_SWATCH_VIN, QAccessible::Graphic, "V (in) colour: white");
+    row(IDC_SWATCH_IIN, QAccessible::Graphic, "I (in) colour: red");
+    row(IDC_SWATCH_VR, QAccessible::Graphic, "V(R) colour: green");
+    row(IDC_SWATCH_VL, QAccessible::Graphic, "V(L) colour: yellow");
+    row(IDC_SWATCH_VC, QAccessible::Graphic, "V(C) colour: cyan");
+    row(IDC_CONSTANT_V, QAccessible::RadioButton, "Constant V");
+    row(IDC_CONSTANT_I, QAccessible::RadioButton, "Constant I");
+    row(IDC_SCALE_X1, QAccessible::RadioButton, "Scale x1");
+    row(IDC_SCALE_X10, QAccessible::RadioButton, "Scale x10");
+    row(IDC_ABOUT, QAccessible::Button, "About Sinora...");
+    row(IDCANCEL, QAccessible::Button, "Close");
+}
+
+void TestAccessibility::namesEachControlForWhatItIs()
+{
+    QFETCH(int, id);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    DialogFixture fixture;
+    QAccessibleInterface* pInterface = fixture.Accessible(id);
+    QCOMPARE(int(pInterface->role()), role);
+    QCOMPARE(pInterface->text(QAccessible::Name), name);
+}
+
+void TestAccessibility::namesEveryControlThatTakesInput()
+{
+    DialogFixture fixture;
+    int nControls = 0;
+    for (QWidget* pChild : fixture.dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (pChild->isWindow() || pChild->focusPolicy() == Qt::NoFocus)
+            continue;
+        ++nControls;
+        const QString szName = QAccessible::queryAccessibleInterface(pChild)->text(QAccessible::Name);
+        QVERIFY2(!szName.trimmed().isEmpty(), pChild->metaObject()->className());
+    }
+    // Three sliders, five boxes, five readouts, four radio buttons, two push buttons.
+    QCOMPARE(nControls, 19);
+}
+
+void TestAccessibility::readsEachSliderAsItsReadout_data()
+{
+    QTest::addColumn<int>("sliderId");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("R at the start") << IDC_SLIDER_R << 100 << "1.0";
+    QTest::newRow("R at the bottom") << IDC_SLIDER_R << 0 << "0.1";
+    QTest::newRow("L where 0.2 begins") << IDC_SLIDER_L << 18 << "0.2";
+    QTest::newRow("L at the tick of 2") << IDC_SLIDER_L << 130 << "2.0";
+    QTest::newRow("C at the tick of 5") << IDC_SLIDER_C << 169 << "4.9";
+    QTest::newRow("C at the top") << IDC_SLIDER_C << 200 << "10.0";
+}
+
+void TestAccessibility::readsEachSliderAsItsReadout()
+{
+    QFETCH(int, sliderId);
+    QFETCH(int, position);
+    QFETCH(QString, shown);
+    DialogFixture fixture;
+    CTickSlider* pSlider = fixture.Slider(sliderId);
+    pSlider->SetPos(position == 0 ? 1 : position - 1);
+    pSlider->triggerAction(position == 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(pSlider->GetPos(), position);
+    QCOMPARE(fixture.Text(IDC_EDIT_R + (sliderId - IDC_SLIDER_R)), shown);
+
+    // The text and the number are those of the readout, not the position.
+    QCOMPARE(fixture.Value(sliderId), shown);
+    QAccessibleValueInterface* pValue = fixture.ValueOf(sliderId);
+    QVERIFY(pValue != nullptr);
+    QCOMPARE(pValue->currentValue().toDouble(), shown.toDouble());
+    QCOMPARE(pValue->minimumValue().toDouble(), 0.1);
+    QCOMPARE(pValue->maximumValue().toDouble(), 10.0);
+    // The readouts change in tenths at the least, which tells a listener how to round.
+    QVERIFY(qFuzzyCompare(pValue->minimumStepSize().toDouble(), 0.1));
+}
+
+void TestAccessibility::setsASliderAsAUserMovesIt_data()
+{
+    QTest::addColumn<QVariant>("wanted");
+    QTest::addColumn<int>("position");
+    // The first position that shows the number.
+    QTest::newRow("2.0") << QVariant(2.0) << 130;
+    QTest::newRow("0.1") << QVariant(0.1) << 0;
+    QTest::newRow("10.0") << QVariant(10.0) << 200;
+    // Between two numbers shown, the nearer: 6.9 (184) rather than 7.1 (185).
+    QTest::newRow("6.95") << QVariant(6.95) << 184;
+    QTest::newRow("a text") << QVariant(QStringLiteral("4.0")) << 160;
+    // Beyond the ends, the end.
+    QTest::newRow("100") << QVariant(100.0) << 200;
+    QTest::newRow("-3") << QVariant(-3.0) << 0;
+}
+
+void TestAccessibility::setsASliderAsAUserMovesIt()
+{
+    QFETCH(QVariant, wanted);
+    QFETCH(int, position);
+    DialogFixture fixture;
+    std::vector<ScrollCode> vecSeen;
+    CTickSlider* pSlider = fixture.Slider(IDC_SLIDER_L);
+    QObject::connect(pSlider, &CTickSlider::Scrolled, pSlider, [&vecSeen](ScrollCode eCode) { vecSeen.push_back(eCode); });
+
+    fixture.ValueOf(IDC_SLIDER_L)->setCurrentValue(wanted);
+    QCOMPARE(pSlider->GetPos(), position);
+    QCOMPARE(pSlider->value(), position);
+    // As a dragged thumb let go there: the dialog hears of it, so readout and engine follow.
+    QCOMPARE(vecSeen, (std::vector<ScrollCode>{ScrollCode::ThumbPosition, ScrollCode::EndTrack}));
+    const double dValue = slider_scale::ValueOf(position);
+    QCOMPARE(fixture.Text(IDC_EDIT_L), FormatReadout(dValue));
+    QCOMPARE(fixture.dlg.Plot().m_dL, dValue);
+    QCOMPARE(fixture.Text(IDC_EDIT_Z), FormatReadout(fixture.dlg.Plot().m_dZ));
+    QCOMPARE(fixture.Value(IDC_SLIDER_L), FormatReadout(dValue));
+
+    // Something that is no number changes nothing.
+    vecSeen.clear();
+    fixture.ValueOf(IDC_SLIDER_L)->setCurrentValue(QStringLiteral("loud"));
+    QCOMPARE(pSlider->GetPos(), position);
+    QVERIFY(vecSeen.empty());
+}
+
+void TestAccessibility::readsTheReadoutsAsShown()
+{
+    DialogFixture fixture;
+    fixture.Slider(IDC_SLIDER_R)->triggerAction(QAbstractSlider::SliderToMinimum);
+    fixture.Slider(IDC_SLIDER_C)->triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(fixture.Text(IDC_EDIT_Z), QStringLiteral("9.0"));
+    for (int nId = IDC_EDIT_R; nId <= IDC_EDIT_PHASE; ++nId) {
+        QCOMPARE(fixture.Value(nId), fixture.Text(nId));
+        QVERIFY(fixture.Accessible(nId)->state().readOnly);
+    }
+    QCOMPARE(fixture.Value(IDC_EDIT_PHASE), QStringLiteral("-89.4"));
+}
+
+void TestAccessibility::namesTheSwatchesAfterTheLegendShown()
+{
+    DialogFixture fixture;
+    const auto names = [&fixture] {
+        QStringList listNames;
+        for (int nId = IDC_SWATCH_VIN; nId <= IDC_SWATCH_VC; ++nId)
+            listNames << fixture.Name(nId);
+        return listNames;
+    };
+    const QStringList listConstantV = {"V (in) colour: white", "I (in) colour: red", "V(R) colour: green",
+                                       "V(L) colour: yellow", "V(C) colour: cyan"};
+    QCOMPARE(names(), listConstantV);
+    QTest::mouseClick(fixture.Item(IDC_CONSTANT_I), Qt::LeftButton);
+    QCOMPARE(names(), (QStringList{"V (in) colour: red", "I (in) colour: white", "V(R) colour: green",
+                                   "V(L) colour: yellow", "V(C) colour: cyan"}));
+    QTest::mouseClick(fixture.Item(IDC_CONSTANT_V), Qt::LeftButton);
+    QCOMPARE(names(), listConstantV);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

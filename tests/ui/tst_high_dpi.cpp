@@ -1,0 +1,247 @@
+// The window on a screen with two device pixels to each of its pixels: run with QT_SCALE_FACTOR=2.
+
+#include "res/resource.h"
+#include "ui/about_dlg.h"
+#include "ui/circuit_dlg.h"
+#include "ui/pictures.h"
+#include "ui/tick_slider.h"
+
+#include <QBackingStore>
+#include <QLabel>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+constexpr int kRatio = 2;
+// Where the plot, the schematic and the logo lie in the window's own pixels at the base units 6 x 13.
+const QRect kPlotRect(113, 71, 371, 220);
+const QPoint kSchematicAt(12, 78);
+const QPoint kLogoAt(23, 340);
+
+// The window's pixels as they are now, in device pixels, without handling any event first: its
+// backing store. (The offscreen platform's screen grab crops to the window's size in its own pixels,
+// so it would miss three quarters of the window at this ratio.)
+[[nodiscard]] QImage WindowPixels(QWidget& window)
+{
+    const auto* pImage = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    return pImage != nullptr ? pImage->copy() : QImage();
+}
+
+// Every device pixel (x, y) of the area at ptAt, in the window's own pixels, equals
+// fnExpected(x / 2, y / 2): each picture pixel shows as an exact 2 x 2 block.
+void VerifyBlocks(const QImage& window, QPoint ptAt, QSize size, const std::function<QRgb(int, int)>& fnExpected)
+{
+    for (int y = 0; y < size.height() * kRatio; ++y) {
+        for (int x = 0; x < size.width() * kRatio; ++x) {
+            const QRgb crWindow = window.pixel(ptAt.x() * kRatio + x, ptAt.y() * kRatio + y);
+            const QRgb crExpected = fnExpected(x / kRatio, y / kRatio);
+            if (crWindow != crExpected)
+                QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2) of the picture: %3, expected %4")
+                                     .arg(x).arg(y).arg(crWindow, 8, 16).arg(crExpected, 8, 16)));
+        }
+    }
+}
+
+struct DialogFixture {
+    CCircuitDlg dlg;
+
+    DialogFixture()
+    {
+        dlg.Create();
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    }
+
+    [[nodiscard]] QWidget* Item(int nId) const { return dlg.GetDlgItem(nId); }
+
+    // The plot rectangle of the window equals the engine's composite, device pixel for pixel.
+    void VerifyPlotInWindow()
+    {
+        const QImage window = WindowPixels(dlg);
+        const raster::CSurface& composite = dlg.Plot().m_bmComposite;
+        QCOMPARE(composite.Width(), kPlotRect.width() * kRatio);
+        QCOMPARE(composite.Height(), kPlotRect.height() * kRatio);
+        const QPoint ptPlot = kPlotRect.topLeft() * kRatio;
+        for (int y = 0; y < composite.Height(); ++y) {
+            for (int x = 0; x < composite.Width(); ++x) {
+                if (window.pixel(ptPlot + QPoint(x, y)) != composite.At(x, y))
+                    QFAIL(qPrintable(QStringLiteral("plot pixel (%1, %2): window %3, composite %4")
+                                         .arg(x).arg(y).arg(window.pixel(ptPlot + QPoint(x, y)), 8, 16)
+                                         .arg(composite.At(x, y), 8, 16)));
+            }
+        }
+    }
+};
+
+// An owner for an engine of the test's own: it has a window and ignores what it is told.
+class CFixedOwner final : public IPlotOwner {
+public:
+    void ShowImpedance(double, double) override {}
+    void RefreshPlot() override {}
+    [[nodiscard]] bool HasWindow() const override { return true; }
+};
+
+// Lit pixels of one column of a layer.
+[[nodiscard]] int LitInColumn(const raster::CSurface& layer, int x)
+{
+    int nLit = 0;
+    for (int y = 0; y < layer.Height(); ++y)
+        nLit += layer.At(x, y) != raster::kBlackPixel ? 1 : 0;
+    return nLit;
+}
+
+} // namespace
+
+class TestHighDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void makesThePlotAtTheScreensResolution();
+    void showsTheCompositeDevicePixelForPixel();
+    void drawsLinesAsHeavyAsAtRatioOne();
+    void enlargesTheSchematicAndTheLogoByWholePixels();
+    void enlargesTheSwatchesAndTheIconByWholePixels();
+    void drawsThePlotFrameByWholePixels();
+};
+
+void TestHighDpi::makesThePlotAtTheScreensResolution()
+{
+    DialogFixture fixture;
+    QCOMPARE(fixture.dlg.devicePixelRatio(), qreal{kRatio});
+    // The layout is the same in the window's own pixels.
+    QCOMPARE(fixture.dlg.size(), QSize(629, 380));
+    QCOMPARE(fixture.Item(IDC_PLOT_FRAME)->geometry(), QRect(110, 68, 377, 226));
+
+    const CWaveformPlot& plot = fixture.dlg.Plot();
+    QCOMPARE(plot.m_nWidth, 742);
+    QCOMPARE(plot.m_nHeight, 440);
+    QCOMPARE(plot.m_nPenScale, kRatio);
+    QCOMPARE(plot.m_nCenterY, 220);
+    QCOMPARE(plot.m_dR, 1.0);
+    QCOMPARE(plot.m_dFullScale, 1.5);
+}
+
+void TestHighDpi::showsTheCompositeDevicePixelForPixel()
+{
+    DialogFixture fixture;
+    fixture.VerifyPlotInWindow();
+    // Each change is in the window before its handler returns.
+    auto* pSlider = qobject_cast<CTickSlider*>(fixture.Item(IDC_SLIDER_R));
+    pSlider->triggerAction(QAbstractSlider::SliderToMinimum);
+    fixture.VerifyPlotInWindow();
+    QTest::mouseClick(fixture.Item(IDC_CONSTANT_I), Qt::LeftButton);
+    fixture.VerifyPlotInWindow();
+    QTest::mouseClick(fixture.Item(IDC_SHOW_VR), Qt::LeftButton);
+    fixture.VerifyPlotInWindow();
+    QTest::mouseClick(fixture.Item(IDC_SCALE_X10), Qt::LeftButton);
+    QCOMPARE(fixture.dlg.Plot().m_dFullScale, 15.0);
+    fixture.VerifyPlotInWindow();
+}
+
+void TestHighDpi::drawsLinesAsHeavyAsAtRatioOne()
+{
+    DialogFixture fixture;
+    const CWaveformPlot& plot = fixture.dlg.Plot();
+
+    // The axis lines are two device pixels wide, one pixel of the window.
+    const raster::Pixel kTeal = raster::PixelFromColorref(0x00808000);
+    for (int y = 0; y < plot.m_nHeight; ++y) {
+        QCOMPARE(plot.m_bmBackground.At(0, y), kTeal);
+        QCOMPARE(plot.m_bmBackground.At(1, y), kTeal);
+        QCOMPARE(plot.m_bmBackground.At(2, y), y == 220 || y == 221 ? kTeal : raster::kBlackPixel);
+    }
+    for (int x = 2; x < plot.m_nWidth; ++x) {
+        QCOMPARE(plot.m_bmBackground.At(x, 219), raster::kBlackPixel);
+        QCOMPARE(plot.m_bmBackground.At(x, 220), kTeal);
+        QCOMPARE(plot.m_bmBackground.At(x, 221), kTeal);
+        QCOMPARE(plot.m_bmBackground.At(x, 222), raster::kBlackPixel);
+    }
+
+    // Where a trace runs flat, at the crest of V (in) a quarter period in, it is twice as many
+    // device pixels tall as the same plot made at a ratio of 1 is pixels tall.
+    CFixedOwner owner;
+    CWaveformPlot atRatioOne;
+    QCOMPARE(atRatioOne.Create(&owner, kPlotRect.width(), kPlotRect.height(), 1.0, 1.0, 1.0), TRUE);
+    QCOMPARE(LitInColumn(atRatioOne.m_bmVin, kPlotRect.width() / 12), 2);
+    QCOMPARE(LitInColumn(plot.m_bmVin, plot.m_nWidth / 12), 2 * kRatio);
+}
+
+void TestHighDpi::enlargesTheSchematicAndTheLogoByWholePixels()
+{
+    DialogFixture fixture;
+    const QImage window = WindowPixels(fixture.dlg);
+    QCOMPARE(window.size(), QSize(629, 380) * kRatio);
+    const QRgb crFace = fixture.dlg.palette().color(QPalette::Window).rgb();
+
+    const QImage schematic = pictures::LoadBitmap(IDB_SCHEMATIC).convertToFormat(QImage::Format_RGB32);
+    VerifyBlocks(window, kSchematicAt, schematic.size(), [&](int x, int y) {
+        return schematic.pixel(x, y) == qRgb(0, 0, 0) ? qRgb(0, 0, 0) : crFace;
+    });
+
+    const QImage logo = pictures::LoadBitmap(IDB_LOGO).convertToFormat(QImage::Format_RGB32);
+    VerifyBlocks(window, kLogoAt, logo.size(), [&](int x, int y) {
+        return logo.pixel(x, y) == qRgb(0, 255, 255) ? crFace : logo.pixel(x, y);
+    });
+}
+
+void TestHighDpi::enlargesTheSwatchesAndTheIconByWholePixels()
+{
+    DialogFixture fixture;
+    // A picture static holds its picture at the device's resolution, each pixel a 2 x 2 block.
+    const auto verifyLabel = [](const QLabel& label, const QImage& original) {
+        const QPixmap pixmap = label.pixmap();
+        QCOMPARE(pixmap.devicePixelRatio(), qreal{kRatio});
+        QCOMPARE(label.size(), original.size());
+        const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), original.size() * kRatio);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                QCOMPARE(shown.pixel(x, y), original.pixel(x / kRatio, y / kRatio));
+    };
+    const auto swatch = [&fixture](int nId) { return qobject_cast<QLabel*>(fixture.Item(nId)); };
+    const QImage white = pictures::LoadBitmap(IDB_SWATCH_WHITE).convertToFormat(QImage::Format_ARGB32);
+    const QImage red = pictures::LoadBitmap(IDB_SWATCH_RED).convertToFormat(QImage::Format_ARGB32);
+    verifyLabel(*swatch(IDC_SWATCH_VIN), white);
+    verifyLabel(*swatch(IDC_SWATCH_IIN), red);
+    verifyLabel(*swatch(IDC_SWATCH_VC), pictures::LoadBitmap(IDB_SWATCH_CYAN).convertToFormat(QImage::Format_ARGB32));
+    // The pictures the source mode swaps in as well.
+    QTest::mouseClick(fixture.Item(IDC_CONSTANT_I), Qt::LeftButton);
+    verifyLabel(*swatch(IDC_SWATCH_VIN), red);
+    verifyLabel(*swatch(IDC_SWATCH_IIN), white);
+
+    // In the window: the swatch's top rows, above its check box, border and fill as 2 x 2 blocks.
+    const QImage window = WindowPixels(fixture.dlg);
+    const QLabel* pVin = swatch(IDC_SWATCH_VIN);
+    QVERIFY(fixture.Item(IDC_SHOW_VIN)->y() >= pVin->y() + 2);
+    VerifyBlocks(window, pVin->pos(), QSize(pVin->width(), 2), [&red](int x, int y) { return red.pixel(x, y); });
+
+    CAboutDlg about;
+    about.Create();
+    const auto* pIcon = qobject_cast<QLabel*>(about.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).front());
+    verifyLabel(*pIcon, pictures::LoadIcon(IDR_MAINFRAME).pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestHighDpi::drawsThePlotFrameByWholePixels()
+{
+    DialogFixture fixture;
+    // The frame as it paints itself at a ratio of 1: its sunken edge and its line, three pixels all
+    // round the plot.
+    QWidget* pFrame = fixture.Item(IDC_PLOT_FRAME);
+    QImage atRatioOne(pFrame->size(), QImage::Format_RGB32);
+    pFrame->render(&atRatioOne);
+    const QImage window = WindowPixels(fixture.dlg);
+    const QRect rc = pFrame->geometry();
+    const int nRight = rc.width() - 3;
+    const int nBottom = rc.height() - 3;
+    const auto from = [&atRatioOne](int dx, int dy) {
+        return [&atRatioOne, dx, dy](int x, int y) { return atRatioOne.pixel(x + dx, y + dy); };
+    };
+    VerifyBlocks(window, rc.topLeft(), QSize(rc.width(), 3), from(0, 0));
+    VerifyBlocks(window, rc.topLeft() + QPoint(0, nBottom), QSize(rc.width(), 3), from(0, nBottom));
+    VerifyBlocks(window, rc.topLeft(), QSize(3, rc.height()), from(0, 0));
+    VerifyBlocks(window, rc.topLeft() + QPoint(nRight, 0), QSize(3, rc.height()), from(nRight, 0));
+}
+
+QTEST_MAIN(TestHighDpi)
+#include "tst_high_dpi.moc"

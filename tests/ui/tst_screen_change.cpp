@@ -1,0 +1,110 @@
+// The window moved between two screens, the second with two device pixels to each of the window's
+// pixels: run on the offscreen platform with two_screens.json.
+
+#include "res/resource.h"
+#include "ui/circuit_dlg.h"
+#include "ui/tick_slider.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+const QRect kPlotRect(113, 71, 371, 220);
+
+[[nodiscard]] QImage CopyOf(const raster::CSurface& surface)
+{
+    return QImage(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(), surface.Height(),
+                  static_cast<qsizetype>(surface.Pitch()), QImage::Format_RGB32)
+        .copy();
+}
+
+struct DialogFixture {
+    CCircuitDlg dlg;
+
+    DialogFixture()
+    {
+        dlg.Create();
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    }
+
+    [[nodiscard]] QString Text(int nId) const { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(nId))->text(); }
+
+    void MoveToScreen(int nScreen)
+    {
+        QScreen* pScreen = QGuiApplication::screens().at(nScreen);
+        dlg.windowHandle()->setScreen(pScreen);
+        dlg.move(pScreen->geometry().topLeft() + QPoint(40, 40));
+        QTRY_COMPARE(dlg.devicePixelRatio(), pScreen->devicePixelRatio());
+        QTRY_COMPARE(dlg.Plot().m_nWidth, qRound(kPlotRect.width() * pScreen->devicePixelRatio()));
+    }
+
+    // The window painted at its screen's ratio shows the composite in its plot rectangle, device
+    // pixel for pixel. (The window is grabbed by painting it: the offscreen platform keeps a window's
+    // backing store at the window's own size whatever the ratio its screen reports.)
+    void VerifyPlotInWindow()
+    {
+        const QImage window = dlg.grab().toImage();
+        const qreal dRatio = dlg.devicePixelRatio();
+        QCOMPARE(window.size(), dlg.size() * dRatio);
+        QImage shown = window.copy(QRect(kPlotRect.topLeft() * dRatio, kPlotRect.size() * dRatio));
+        shown.setDevicePixelRatio(1.0);
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), CopyOf(dlg.Plot().m_bmComposite));
+    }
+};
+
+} // namespace
+
+class TestScreenChange : public QObject {
+    Q_OBJECT
+private slots:
+    void remakesThePlotForEachScreenKeepingItsState();
+};
+
+void TestScreenChange::remakesThePlotForEachScreenKeepingItsState()
+{
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+    DialogFixture fixture;
+    QCOMPARE(fixture.dlg.devicePixelRatio(), 1.0);
+    QCOMPARE(fixture.dlg.Plot().m_nWidth, 371);
+
+    // A state away from the start in every respect the plot shows.
+    qobject_cast<CTickSlider*>(fixture.dlg.GetDlgItem(IDC_SLIDER_R))->triggerAction(QAbstractSlider::SliderToMinimum);
+    QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_CONSTANT_I), Qt::LeftButton);
+    QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_SHOW_VR), Qt::LeftButton);
+    QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_SCALE_X10), Qt::LeftButton);
+    const QImage atRatioOne = CopyOf(fixture.dlg.Plot().m_bmComposite);
+    const QString szZ = fixture.Text(IDC_EDIT_Z);
+    const QString szPhase = fixture.Text(IDC_EDIT_PHASE);
+
+    fixture.MoveToScreen(1);
+    const CWaveformPlot& plot = fixture.dlg.Plot();
+    QCOMPARE(plot.m_nHeight, 440);
+    QCOMPARE(plot.m_nPenScale, 2);
+    QCOMPARE(plot.m_dR, 0.1);
+    QCOMPARE(plot.m_dL, 1.0);
+    QCOMPARE(plot.m_bConstantV, FALSE);
+    QCOMPARE(plot.m_bShowVR, FALSE);
+    QCOMPARE(plot.m_dFullScale, 15.0);
+    QCOMPARE(fixture.Text(IDC_EDIT_Z), szZ);
+    QCOMPARE(fixture.Text(IDC_EDIT_PHASE), szPhase);
+    fixture.VerifyPlotInWindow();
+    // Changes on the new screen are drawn at its resolution.
+    QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_SHOW_VR), Qt::LeftButton);
+    QCOMPARE(plot.m_bShowVR, TRUE);
+    fixture.VerifyPlotInWindow();
+    QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_SHOW_VR), Qt::LeftButton);
+
+    // Back on the first screen the plot is what it was there, pixel for pixel.
+    fixture.MoveToScreen(0);
+    QCOMPARE(plot.m_nPenScale, 1);
+    QCOMPARE(CopyOf(plot.m_bmComposite), atRatioOne);
+    fixture.VerifyPlotInWindow();
+}
+
+QTEST_MAIN(TestScreenChange)
+#include "tst_screen_change.moc"
