@@ -319,18 +319,25 @@ void CCircuitDlg::OnPaint()
         painter.drawImage(rcPlot.topLeft(), image, rcSource);
     }
 
+    // The schematic and the logo are loaded for each paint that reaches them; a repaint of the
+    // plot alone, as after every slider notification, does not.
     // Black lines on white, combined by AND: the white ground leaves the face as it is. The
     // pictures are enlarged for the screen by repeating pixels, which keeps their edges sharp.
-    const QImage schematic = pictures::LoadBitmap(IDB_SCHEMATIC);
-    if (!schematic.isNull()) {
-        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        painter.drawImage(ptSchematic, pictures::ForDeviceRatio(schematic.convertToFormat(QImage::Format_RGB32), dRatio));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (PaintRegion().intersects(QRect(ptSchematic, pictures::BitmapSize(IDB_SCHEMATIC)))) {
+        const QImage schematic = pictures::LoadBitmap(IDB_SCHEMATIC);
+        if (!schematic.isNull()) {
+            painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            painter.drawImage(ptSchematic,
+                              pictures::ForDeviceRatio(schematic.convertToFormat(QImage::Format_RGB32), dRatio));
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
     }
 
-    QPixmap logo = QPixmap::fromImage(pictures::ForDeviceRatio(pictures::LoadBitmap(IDB_LOGO), dRatio));
-    if (!logo.isNull()) {
-        logo.setMask(logo.createMaskFromColor(kLogoKeyColour, Qt::MaskInColor));
-        painter.drawPixmap(ptLogo, logo);
+    if (PaintRegion().intersects(QRect(ptLogo, pictures::BitmapSize(IDB_LOGO)))) {
+        QPixmap logo = QPixmap::fromImage(pictures::ForDeviceRatio(pictures::LoadBitmap(IDB_LOGO), dRatio));
+        if (!logo.isNull()) {
+            logo.setMask(logo.createMaskFromColor(kLogoKeyColour, Qt::MaskInColor));
+            painter.drawPixmap(ptLogo, logo);
+        }
     }
 }

@@ -12,6 +12,11 @@ QImage LoadBitmap(int nId)
     return reader.read();
 }
 
+QSize BitmapSize(int nId)
+{
+    return QImageReader(QStringLiteral(":/res/bitmap/%1").arg(nId)).size();
+}
+
 QIcon LoadIcon(int nId)
 {
     const QString szPath = QStringLiteral(":/res/icon/%1").arg(nId);

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QSize>
 
 // The pictures built into the program, found by their resource numbers. Each call loads the picture
 // anew and the caller owns the result: nothing is cached, so no picture outlives its last holder.
@@ -9,6 +10,8 @@ namespace pictures {
 
 // A null image when the program holds no bitmap of that number.
 [[nodiscard]] QImage LoadBitmap(int nId);
+// The size of a bitmap, read from its header alone; an empty size when there is no such bitmap.
+[[nodiscard]] QSize BitmapSize(int nId);
 // A null icon when the program holds no icon of that number.
 [[nodiscard]] QIcon LoadIcon(int nId);
 

@@ -1,5 +1,7 @@
 #include "ui/template_dialog.h"
 
+#include <QPaintEvent>
+
 #include "res/resource.h"
 #include "ui/dialog_font.h"
 
@@ -225,11 +227,14 @@ void CTemplateDialog::OnPaint()
 {
 }
 
-void CTemplateDialog::paintEvent(QPaintEvent*)
+void CTemplateDialog::paintEvent(QPaintEvent* pEvent)
 {
     // Before Create there are no controls to paint around.
-    if (m_bCreated)
-        OnPaint();
+    if (!m_bCreated)
+        return;
+    m_rgnPaint = pEvent->region();
+    OnPaint();
+    m_rgnPaint = QRegion();
 }
 
 void CTemplateDialog::keyPressEvent(QKeyEvent* pEvent)

@@ -7,6 +7,7 @@
 #include "ui/tick_slider.h"
 
 #include <QDialog>
+#include <QRegion>
 
 #include <cassert>
 #include <vector>
@@ -88,6 +89,9 @@ protected:
     virtual void OnSysCommand(unsigned nId);
     // Paints the dialog face under the controls. The base version paints nothing.
     virtual void OnPaint();
+    // While OnPaint runs: the part of the dialog being painted. Painting outside it has no effect,
+    // so OnPaint may skip what lies wholly outside.
+    [[nodiscard]] const QRegion& PaintRegion() const { return m_rgnPaint; }
 
     // Binds pMember to the control with the id while pMember is still null; a member once bound
     // stays bound.
@@ -113,5 +117,6 @@ private:
     res::BaseUnits m_baseUnits{};
     std::vector<dialog_builder::BuiltControl> m_vecControls;
     QMenu* m_pSysMenu = nullptr;
+    QRegion m_rgnPaint;
     bool m_bCreated = false;
 };
