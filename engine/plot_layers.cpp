@@ -2,8 +2,8 @@
 
 #include "raster/operations.h"
 
+#include <algorithm>
 #include <array>
-#include <cassert>
 #include <climits>
 
 namespace {
@@ -17,14 +17,13 @@ constexpr int kAxisWidth = 1;
 
 BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR, double dL, double dC, int nPenScale)
 {
-    assert(nPenScale >= 1);
     if (pDlg == nullptr || !pDlg->HasWindow())
         return FALSE;
 
     m_pDlg = pDlg;
     m_nWidth = nWidth;
     m_nHeight = nHeight;
-    m_nPenScale = nPenScale;
+    m_nPenScale = std::clamp(nPenScale, 1, kMaxPenScale);
     m_dR = dR;
     m_dL = dL;
     m_dC = dC;

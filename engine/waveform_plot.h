@@ -28,9 +28,11 @@ public:
     // the background and every trace and composes. FALSE, with nothing changed, when there is no
     // owner or it has no window; FALSE, with no layer left, when a layer cannot be made.
     //
-    // nPenScale (at least 1) multiplies the width of every pen, the axis lines' and the traces',
-    // for an owner that shows the layers on a screen with that many device pixels to its pixel:
-    // it passes the size in device pixels and the lines keep their weight on screen.
+    // nPenScale multiplies the width of every pen, the axis lines' and the traces', for an owner
+    // that shows the layers on a screen with that many device pixels to its pixel: it passes the
+    // size in device pixels and the lines keep their weight on screen. It is held to
+    // 1 .. kMaxPenScale, far beyond any screen, so that no pen width overflows.
+    static constexpr int kMaxPenScale = 64;
     BOOL Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR, double dL, double dC, int nPenScale = 1);
     void DeleteLayers();
 

@@ -1,10 +1,26 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, builds Sinora and runs every test.
+# Installs what the build and the tests need, builds Sinora and runs every test. Then builds and
+# runs everything again under AddressSanitizer (with LeakSanitizer) and UBSan, and the engine's
+# fuzzer: its seeds replayed, then a minute of fuzzing.
 # Usage: scripts/test.sh [build-folder]
+#   The sanitizer build goes to <build-folder>-sanitize, the fuzzer's (clang) to <build-folder>-fuzz.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-"$top/build"}
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh" "$build_dir"
-cd "$build_dir"
-ctest --output-on-failure --timeout 600
+(cd "$build_dir" && ctest --output-on-failure --timeout 600)
+
+# The first report ends the process; UBSan prints where it happened. A nothrow allocation that
+# cannot be had must come back null, as it does outside the sanitizer: surfaces rely on it.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:allocator_may_return_null=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+sanitize_dir="$build_dir-sanitize"
+"$top/scripts/build.sh" "$sanitize_dir" -DSINORA_SANITIZE=ON -DSINORA_BUILD_BENCH=OFF
+(cd "$sanitize_dir" && ctest --output-on-failure --timeout 600)
+
+fuzz_dir="$build_dir-fuzz"
+CXX=clang++ cmake -S "$top" -B "$fuzz_dir" -DSINORA_SANITIZE=ON -DSINORA_BUILD_BENCH=OFF
+cmake --build "$fuzz_dir" --parallel "$(nproc)" --target plot_fuzzer
+(cd "$fuzz_dir" && ctest --output-on-failure -L fuzz)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 
 namespace {
@@ -110,6 +111,23 @@ TEST(Background, IsBlackWithTheLeftColumnAndTheZeroLineInTeal)
         for (int x = 0; x < 9; ++x)
             EXPECT_EQ(scaled.m_bmBackground.At(x, y), (x <= 1 || y == 3 || y == 4) ? kTeal : raster::kBlackPixel)
                 << x << "," << y;
+}
+
+// Regression: a pen scale near INT_MAX overflowed the trace pen's width (found by the fuzzer).
+TEST(PenScale, IsHeldBetweenOneAndTheMaximum)
+{
+    const int cases[][2] = {{INT_MAX, CWaveformPlot::kMaxPenScale},
+                            {CWaveformPlot::kMaxPenScale + 1, CWaveformPlot::kMaxPenScale},
+                            {0, 1},
+                            {INT_MIN, 1},
+                            {3, 3}};
+    for (const auto& c : cases) {
+        CRecordingOwner owner;
+        CWaveformPlot plot;
+        ASSERT_EQ(plot.Create(&owner, 30, 20, 1.0, 1.0, 1.0, c[0]), TRUE);
+        EXPECT_EQ(plot.m_nPenScale, c[1]) << c[0];
+        EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "") << c[0];
+    }
 }
 
 TEST(Composite, IsTheOrOfTheBackgroundAndExactlyTheVisibleLayers)

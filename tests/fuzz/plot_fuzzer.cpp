@@ -1,0 +1,355 @@
+#include "core/reference_render.h"
+#include "engine/waveform_plot.h"
+#include "fuzz_input.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+// Lets a surface that cannot be had come back empty, as it does outside the sanitizer, instead of
+// ending the run with a report: the sizes that cannot be allocated are among the inputs.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
+namespace {
+
+// An owner that records the last impedance it was handed and counts what the plot asks of it.
+class CCheckingOwner final : public IPlotOwner {
+public:
+    explicit CCheckingOwner(bool bHasWindow) : m_bHasWindow(bHasWindow) {}
+
+    void ShowImpedance(double dZ, double dPhase) override
+    {
+        m_dLastZ = dZ;
+        m_dLastPhase = dPhase;
+        ++m_nImpedances;
+    }
+    void RefreshPlot() override { ++m_nRefreshes; }
+    [[nodiscard]] bool HasWindow() const override { return m_bHasWindow; }
+
+    bool m_bHasWindow;
+    double m_dLastZ = 0.0;
+    double m_dLastPhase = 0.0;
+    int m_nImpedances = 0;
+    int m_nRefreshes = 0;
+};
+
+enum class Op : std::uint8_t { Create, DeleteLayers, ComputeImpedance, SetComponent, SetFlag, SetFullScale, Draw, Compose };
+constexpr std::uint8_t kOpCount = 8;
+
+constexpr std::array<const char*, kOpCount> kOpNames = {
+    "Create", "DeleteLayers", "ComputeImpedance", "SetR/SetL/SetC", "SetConstantV/I or Show..", "SetFullScale", "Draw..",
+    "Compose"};
+
+struct ComponentSetter {
+    void (CWaveformPlot::*pSet)(double);
+    double CWaveformPlot::*pdStored;
+};
+constexpr std::array<ComponentSetter, 3> kComponentSetters = {{
+    {&CWaveformPlot::SetR, &CWaveformPlot::m_dR},
+    {&CWaveformPlot::SetL, &CWaveformPlot::m_dL},
+    {&CWaveformPlot::SetC, &CWaveformPlot::m_dC},
+}};
+
+constexpr std::array<void (CWaveformPlot::*)(BOOL), 7> kFlagSetters = {
+    &CWaveformPlot::SetConstantV, &CWaveformPlot::SetConstantI, &CWaveformPlot::ShowVin, &CWaveformPlot::ShowIin,
+    &CWaveformPlot::ShowVR,       &CWaveformPlot::ShowVL,       &CWaveformPlot::ShowVC};
+
+constexpr std::array<void (CWaveformPlot::*)(), 6> kDrawers = {&CWaveformPlot::DrawVR,  &CWaveformPlot::DrawVL,
+                                                               &CWaveformPlot::DrawVC,  &CWaveformPlot::DrawVin,
+                                                               &CWaveformPlot::DrawIin, &CWaveformPlot::DrawAllTraces};
+
+// Layer pixels checked per input; past this the input ends, so that every input stays quick.
+constexpr std::int64_t kPixelBudget = std::int64_t{1} << 20;
+
+// Equal bit for bit, or both not a number.
+bool SameDouble(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+struct Impedance {
+    double dZ;
+    double dPhase;
+};
+
+// Z and the phase of a series circuit, in the order of operations the readouts are defined by.
+Impedance ImpedanceOf(double dR, double dL, double dC)
+{
+    const double dX = dL - (1.0 / dC);
+    return {std::sqrt(dR * dR + dX * dX), std::atan2(dX, dR)};
+}
+
+// The fields a Create that is refused must leave as they were.
+struct Recorded {
+    IPlotOwner* pDlg;
+    const raster::Pixel* pComposite;
+    std::array<int, 4> anFields;
+    std::array<double, 7> adFields;
+
+    [[nodiscard]] static Recorded Of(const CWaveformPlot& plot)
+    {
+        return {plot.m_pDlg,
+                plot.m_bmComposite.Bits(),
+                {plot.m_nWidth, plot.m_nHeight, plot.m_nCenterY, plot.m_nPenScale},
+                {plot.m_dR, plot.m_dL, plot.m_dC, plot.m_dZ, plot.m_dPhase, plot.m_dPixelsPerUnit,
+                 plot.m_dRadiansPerPixel}};
+    }
+
+    [[nodiscard]] bool operator==(const Recorded& other) const
+    {
+        return pDlg == other.pDlg && pComposite == other.pComposite && anFields == other.anFields &&
+               std::equal(adFields.begin(), adFields.end(), other.adFields.begin(), SameDouble);
+    }
+};
+
+std::span<const raster::Pixel> PixelsOf(const raster::CSurface& surface)
+{
+    const auto nPixels = static_cast<std::size_t>(surface.Width()) * static_cast<std::size_t>(surface.Height());
+    return {surface.Bits(), nPixels};
+}
+
+// Empty when the surfaces are equal, else where they first differ.
+std::string DifferenceOf(const raster::CSurface& a, const raster::CSurface& b)
+{
+    const std::span<const raster::Pixel> spA = PixelsOf(a);
+    const std::span<const raster::Pixel> spB = PixelsOf(b);
+    if (a.Width() == b.Width() && std::equal(spA.begin(), spA.end(), spB.begin(), spB.end()))
+        return {};
+    return reference::FirstDifference(a, b);
+}
+
+// One input's run: a plot, the owners it may be given, and what must hold after each operation
+// whatever the arguments were. A check that fails prints the step and ends the process, which the
+// fuzzer reports as a crash with the input that caused it.
+//
+// What holds after every operation: the layers are all made at the plot's size or none is; the
+// background is the axes; every trace layer is the plain rendering of the plot's state; the
+// composite is exactly the background ORed with the visible layers, except right after a Draw..
+// that no Compose has followed yet, which must leave the composite alone; the owner was asked to
+// repaint once by each setter and never otherwise; once Z and the phase have been handed over,
+// they are those of the stored R, L and C. After ComputeImpedance and the component setters, C is
+// at least 0.1 (and exactly 0.1 where it was not).
+class CPlotRun {
+public:
+    void Run(CFuzzInput& input)
+    {
+        while (!input.IsEmpty() && m_nPixelsChecked < kPixelBudget) {
+            m_eOp = static_cast<Op>(input.Byte() % kOpCount);
+            Perform(input);
+            CheckState();
+            ++m_nStep;
+        }
+    }
+
+private:
+    void Require(bool bHolds, const std::string& what) const
+    {
+        if (bHolds)
+            return;
+        std::fprintf(stderr, "plot_fuzzer: step %d, %s: %s\n", m_nStep, kOpNames[static_cast<std::size_t>(m_eOp)],
+                     what.c_str());
+        std::fprintf(stderr, "  plot %d x %d, pen scale %d, R %a, L %a, C %a, Z %a, phase %a, full scale %a, constant V %d\n",
+                     m_plot.m_nWidth, m_plot.m_nHeight, m_plot.m_nPenScale, m_plot.m_dR, m_plot.m_dL, m_plot.m_dC, m_plot.m_dZ,
+                     m_plot.m_dPhase, m_plot.m_dFullScale, m_plot.m_bConstantV);
+        std::abort();
+    }
+
+    [[nodiscard]] bool IsOwned() const { return m_plot.m_pDlg == &m_owner; }
+
+    void Perform(CFuzzInput& input)
+    {
+        switch (m_eOp) {
+        case Op::Create: return PerformCreate(input);
+        case Op::DeleteLayers:
+            m_plot.DeleteLayers();
+            m_bComposePending = false;
+            return;
+        case Op::ComputeImpedance: {
+            const double dC = m_plot.m_dC;
+            const int nImpedances = m_owner.m_nImpedances;
+            m_plot.ComputeImpedance();
+            return CheckComputed(dC, nImpedances);
+        }
+        case Op::SetComponent: {
+            const ComponentSetter& setter = kComponentSetters[input.Byte() % kComponentSetters.size()];
+            const double dValue = input.Double();
+            const double dC = setter.pdStored == &CWaveformPlot::m_dC ? dValue : m_plot.m_dC;
+            const int nImpedances = m_owner.m_nImpedances;
+            (m_plot.*setter.pSet)(dValue);
+            if (setter.pdStored != &CWaveformPlot::m_dC)
+                Require(SameDouble(m_plot.*setter.pdStored, dValue), "the value is not stored as given");
+            CheckComputed(dC, nImpedances);
+            return Refreshed();
+        }
+        case Op::SetFlag:
+            (m_plot.*kFlagSetters[input.Byte() % kFlagSetters.size()])(input.Bool());
+            return Refreshed();
+        case Op::SetFullScale:
+            m_plot.SetFullScale(input.Double());
+            return Refreshed();
+        case Op::Draw: {
+            const std::span<const raster::Pixel> spComposite = PixelsOf(m_plot.m_bmComposite);
+            const std::vector<raster::Pixel> vBefore(spComposite.begin(), spComposite.end());
+            (m_plot.*kDrawers[input.Byte() % kDrawers.size()])();
+            Require(std::equal(vBefore.begin(), vBefore.end(), spComposite.begin(), spComposite.end()),
+                    "drawing a trace changed the composite");
+            m_bComposePending = !m_plot.m_bmComposite.IsEmpty();
+            return;
+        }
+        case Op::Compose:
+            m_plot.Compose();
+            m_bComposePending = false;
+            return;
+        }
+    }
+
+    void PerformCreate(CFuzzInput& input)
+    {
+        const std::uint8_t nOwner = input.Byte() % 4;
+        CCheckingOwner* pOwner = nOwner < 2 ? &m_owner : nOwner == 2 ? &m_ownerWithoutWindow : nullptr;
+        const PlotSize size = input.Size();
+        const double dR = input.Double();
+        const double dL = input.Double();
+        const double dC = input.Double();
+        const int nPenScale = input.PenScale();
+        const Recorded before = Recorded::Of(m_plot);
+        const int nImpedances = m_owner.m_nImpedances;
+
+        const BOOL bMade = m_plot.Create(pOwner, size.nWidth, size.nHeight, dR, dL, dC, nPenScale);
+
+        if (pOwner != &m_owner) {
+            Require(bMade == FALSE, "Create without a window succeeded");
+            Require(Recorded::Of(m_plot) == before, "Create without a window changed the plot");
+            return;
+        }
+        Require(m_plot.m_nWidth == size.nWidth && m_plot.m_nHeight == size.nHeight, "the size is not recorded");
+        Require(SameDouble(m_plot.m_dR, dR) && SameDouble(m_plot.m_dL, dL), "R or L is not recorded as given");
+        m_bComposePending = false;
+        if (!IsAffordable(size)) {
+            Require(bMade == FALSE, "Create succeeded at a size that cannot be allocated");
+            Require(m_plot.m_bmBackground.IsEmpty() && m_plot.m_bmComposite.IsEmpty(), "a failed Create left layers");
+            Require(m_owner.m_nImpedances == nImpedances, "a failed Create handed over an impedance");
+            // R, L and C are recorded, but nothing is computed from them until the next setter.
+            m_bImpedanceHandedOver = false;
+            return;
+        }
+        Require(bMade == TRUE, "Create failed at an affordable size");
+        CheckComputed(dC, nImpedances);
+    }
+
+    // After ComputeImpedance has run with C = dCBefore.
+    void CheckComputed(double dCBefore, int nImpedancesBefore)
+    {
+        Require(m_plot.m_dC >= 0.1, "C is below 0.1 after ComputeImpedance");
+        Require(SameDouble(m_plot.m_dC, dCBefore >= 0.1 ? dCBefore : 0.1), "C is not clamped to exactly 0.1");
+        const Impedance expected = ImpedanceOf(m_plot.m_dR, m_plot.m_dL, m_plot.m_dC);
+        Require(SameDouble(m_plot.m_dZ, expected.dZ) && SameDouble(m_plot.m_dPhase, expected.dPhase),
+                "the stored Z or phase is not that of R, L and C");
+        Require(m_owner.m_nImpedances == nImpedancesBefore + (IsOwned() ? 1 : 0),
+                "the impedance was not handed over exactly once");
+        m_bImpedanceHandedOver = m_bImpedanceHandedOver || IsOwned();
+    }
+
+    // After an operation that ends with the owner's repaint.
+    void Refreshed()
+    {
+        if (IsOwned())
+            ++m_nExpectedRefreshes;
+        m_bComposePending = false;
+    }
+
+    void CheckState()
+    {
+        Require(m_owner.m_nRefreshes == m_nExpectedRefreshes, "the owner was not asked to repaint exactly once");
+        Require(m_ownerWithoutWindow.m_nImpedances == 0 && m_ownerWithoutWindow.m_nRefreshes == 0,
+                "an owner without a window was called");
+        if (m_bImpedanceHandedOver) {
+            const Impedance expected = ImpedanceOf(m_plot.m_dR, m_plot.m_dL, m_plot.m_dC);
+            Require(SameDouble(m_owner.m_dLastZ, expected.dZ) && SameDouble(m_owner.m_dLastPhase, expected.dPhase),
+                    "the owner shows a Z or phase that is not that of R, L and C");
+        }
+        CheckLayers();
+    }
+
+    void CheckLayers()
+    {
+        const std::array<const raster::CSurface*, 7> layers = {
+            &m_plot.m_bmBackground, &m_plot.m_bmVin, &m_plot.m_bmIin,      &m_plot.m_bmVR,
+            &m_plot.m_bmVL,         &m_plot.m_bmVC,  &m_plot.m_bmComposite};
+        if (m_plot.m_bmBackground.IsEmpty()) {
+            for (const raster::CSurface* pLayer : layers)
+                Require(pLayer->IsEmpty(), "some layers are made and some are not");
+            return;
+        }
+        const int nWidth = m_plot.m_nWidth;
+        const int nHeight = m_plot.m_nHeight;
+        for (const raster::CSurface* pLayer : layers)
+            Require(pLayer->Width() == nWidth && pLayer->Height() == nHeight, "a layer is not the plot's size");
+        m_nPixelsChecked += std::int64_t{nWidth} * nHeight;
+
+        const std::string background =
+            DifferenceOf(m_plot.m_bmBackground, reference::RenderBackground(nWidth, nHeight, m_plot.m_nPenScale));
+        Require(background.empty(), "the background is not the axes: " + background);
+        for (reference::Trace trace : reference::kAllTraces) {
+            const std::string difference =
+                DifferenceOf(reference::LayerOf(m_plot, trace), reference::RenderTrace(m_plot, trace));
+            Require(difference.empty(), std::string(reference::NameOf(trace)) + " differs from its rendering: " + difference);
+        }
+        if (!m_bComposePending)
+            CheckComposite();
+    }
+
+    void CheckComposite() const
+    {
+        const std::array<BOOL, 5> shown = {m_plot.m_bShowVin, m_plot.m_bShowIin, m_plot.m_bShowVR, m_plot.m_bShowVL,
+                                           m_plot.m_bShowVC};
+        std::vector<std::span<const raster::Pixel>> vShown;
+        for (std::size_t t = 0; t < shown.size(); ++t) {
+            if (shown[t] != 0)
+                vShown.push_back(PixelsOf(reference::LayerOf(m_plot, reference::kAllTraces[t])));
+        }
+        const std::span<const raster::Pixel> spBackground = PixelsOf(m_plot.m_bmBackground);
+        const std::span<const raster::Pixel> spComposite = PixelsOf(m_plot.m_bmComposite);
+        for (std::size_t i = 0; i < spComposite.size(); ++i) {
+            raster::Pixel nExpected = spBackground[i];
+            for (std::span<const raster::Pixel> spLayer : vShown)
+                nExpected |= spLayer[i];
+            if (spComposite[i] != nExpected) {
+                const auto nWidth = static_cast<std::size_t>(m_plot.m_nWidth);
+                Require(false, "the composite is not the OR of the background and the visible layers at (" +
+                                   std::to_string(i % nWidth) + "," + std::to_string(i / nWidth) + ")");
+            }
+        }
+    }
+
+    CCheckingOwner m_owner{true};
+    CCheckingOwner m_ownerWithoutWindow{false};
+    CWaveformPlot m_plot;
+    Op m_eOp = Op::Create;
+    int m_nStep = 0;
+    int m_nExpectedRefreshes = 0;
+    bool m_bImpedanceHandedOver = false;
+    bool m_bComposePending = false;
+    std::int64_t m_nPixelsChecked = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
+{
+    CFuzzInput input(std::span(pData, nSize));
+    CPlotRun run;
+    run.Run(input);
+    return 0;
+}
