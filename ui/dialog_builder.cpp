@@ -118,7 +118,7 @@ void ShowTemplatePicture(QLabel& label, const res::ControlTemplate& control)
 {
     // The icon's own 32 x 32 image: SetStaticImage enlarges it for the screen without blending.
     if (TypeOf(control) == SS_ICON)
-        SetStaticImage(label, pictures::LoadIcon(control.nImage).pixmap(QSize(kIconSize, kIconSize), 1.0).toImage());
+        SetStaticImage(label, pictures::LoadIconImage(control.nImage, kIconSize));
     else
         SetStaticImage(label, pictures::LoadBitmap(control.nImage));
 }

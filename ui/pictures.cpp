@@ -5,6 +5,15 @@
 
 namespace pictures {
 
+namespace {
+
+[[nodiscard]] QString IconPath(int nId)
+{
+    return QStringLiteral(":/res/icon/%1").arg(nId);
+}
+
+} // namespace
+
 QImage LoadBitmap(int nId)
 {
     // QImageReader rather than QPixmap::load, which would keep a copy in the pixmap cache.
@@ -19,10 +28,21 @@ QSize BitmapSize(int nId)
 
 QIcon LoadIcon(int nId)
 {
-    const QString szPath = QStringLiteral(":/res/icon/%1").arg(nId);
+    const QString szPath = IconPath(nId);
     if (!QImageReader(szPath).canRead())
         return {};
     return QIcon(szPath);
+}
+
+QImage LoadIconImage(int nId, int nSize)
+{
+    QImageReader reader(IconPath(nId));
+    do {
+        QImage image = reader.read();
+        if (image.size() == QSize(nSize, nSize))
+            return image;
+    } while (reader.jumpToNextImage());
+    return {};
 }
 
 QImage ForDeviceRatio(const QImage& image, qreal dRatio)

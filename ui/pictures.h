@@ -12,8 +12,13 @@ namespace pictures {
 [[nodiscard]] QImage LoadBitmap(int nId);
 // The size of a bitmap, read from its header alone; an empty size when there is no such bitmap.
 [[nodiscard]] QSize BitmapSize(int nId);
-// A null icon when the program holds no icon of that number.
+// A null icon when the program holds no icon of that number. A pixmap that Qt makes of the icon
+// stays in its pixmap cache, under the icon's key, after the icon has gone: take a picture that is
+// shown once and let go from LoadIconImage instead.
 [[nodiscard]] QIcon LoadIcon(int nId);
+// The first image of nSize x nSize pixels in the icon of that number; a null image when there is
+// no such icon or it holds no image of that size.
+[[nodiscard]] QImage LoadIconImage(int nId, int nSize);
 
 // A picture made for a screen with dRatio device pixels to each of the window's pixels: enlarged by
 // repeating pixels, never blending them, and marked with that ratio, so that it shows at its own
