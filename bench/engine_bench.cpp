@@ -53,7 +53,9 @@ void Setter(benchmark::State& state, BOOL bConstantV, Op op)
 {
     CNullOwner owner;
     CWaveformPlot plot;
-    plot.Create(&owner, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 1.0, 1.0, 1.0);
+    // Off resonance (L = 2 against 1 / C = 1), so that every trace a setter redraws does change:
+    // at resonance some traces come out the same and cost next to nothing.
+    plot.Create(&owner, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), 1.0, 2.0, 1.0);
     plot.SetConstantV(bConstantV);
     int nPosition = 100;
     int nDirection = 1;

@@ -69,20 +69,31 @@ int main(int argc, char* argv[])
     bare.show();
     QApplication::processEvents();
 
-    // Alternate the two measurements so that both see the same state of the machine. The slider
+    // Alternate the measurements so that all see the same state of the machine. The slider
     // sweeps its whole range one step at a time, as a drag does; each step is one notification,
-    // whose handler returns only after the plot is repainted.
+    // whose handler returns only after the plot is repainted. What the notification leaves to be
+    // painted later, such as the slider's own thumb, is painted between the measurements, as the
+    // event loop does between two notifications of a drag.
     std::vector<qint64> slider;
+    std::vector<qint64> dialogRepaint;
     std::vector<qint64> repaint;
     int nDirection = 1;
     QElapsedTimer timer;
     for (int i = 0; i < kRuns; ++i) {
         if (pSlider->GetPos() == pSlider->maximum() || pSlider->GetPos() == pSlider->minimum())
             nDirection = -nDirection;
+        QApplication::processEvents();
         timer.start();
         pSlider->triggerAction(nDirection > 0 ? QAbstractSlider::SliderSingleStepAdd
                                               : QAbstractSlider::SliderSingleStepSub);
         slider.push_back(timer.nsecsElapsed());
+        QApplication::processEvents();
+
+        // The dialog's own repaint of the same rectangle with nothing changed: the part of a
+        // notification's cost that is painting.
+        timer.start();
+        dlg.repaint(rcFrame);
+        dialogRepaint.push_back(timer.nsecsElapsed());
 
         timer.start();
         bare.repaint(rcFrame);
@@ -93,6 +104,7 @@ int main(int argc, char* argv[])
     const double dRepaint = Median(repaint);
     std::printf("plot %d x %d, %d notifications\n", rcPlot.width(), rcPlot.height(), kRuns);
     std::printf("slider notification to repainted plot: %10.0f ns (median)\n", dSlider);
+    std::printf("the dialog's repaint alone:            %10.0f ns (median)\n", Median(dialogRepaint));
     std::printf("bare repaint of the same rectangle:    %10.0f ns (median)\n", dRepaint);
     std::printf("ratio: %.2f\n", dSlider / dRepaint);
     return 0;

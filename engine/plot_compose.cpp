@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 BOOL CWaveformPlot::ShownFlagOf(Trace trace) const
 {
@@ -22,98 +24,74 @@ void CWaveformPlot::Compose()
 {
     if (!CanDraw() || m_bmComposite.IsEmpty())
         return;
+    std::array<bool, kTraceCount> abShown{};
+    auto nShownBits = static_cast<std::uint8_t>(kBackgroundBit);
+    for (std::size_t t = 0; t < kTraceCount; ++t) {
+        abShown[t] = ShownFlagOf(static_cast<Trace>(t)) != 0;
+        if (abShown[t])
+            nShownBits = static_cast<std::uint8_t>(nShownBits | (1u << t));
+    }
+
     if (m_bComposeWhole) {
-        ComposeWhole();
+        const std::vector<RowSpan> whole(static_cast<std::size_t>(m_nWidth), RowSpan{0, m_nHeight});
+        ComposeColumns(whole, nShownBits);
     } else {
         for (std::size_t t = 0; t < kTraceCount; ++t) {
-            if ((ShownFlagOf(static_cast<Trace>(t)) != 0) == m_abComposedShown[t])
+            // A layer hidden at the last compose and still hidden changes no pixel of it.
+            if (!abShown[t] && !m_abComposedShown[t])
                 continue;
-            const std::vector<RowSpan>& spans = m_avTraceSpans[t];
-            for (std::size_t x = 0; x < spans.size(); ++x)
-                MarkDirty(static_cast<Trace>(t), x, spans[x]);
+            if (abShown[t] != m_abComposedShown[t]) {
+                const std::vector<raster::ColumnCover>& covered = m_avTraceCovers[t];
+                std::vector<RowSpan>& dirty = m_aDirtyRows[t].vNew;
+                for (std::size_t x = 0; x < dirty.size(); ++x) {
+                    if (covered[x].IsEmpty())
+                        continue;
+                    dirty[x] = dirty[x].IsEmpty() ? RowSpan{covered[x].nTop, covered[x].nBottom}
+                                                  : RowSpan{std::min(dirty[x].nTop, covered[x].nTop),
+                                                            std::max(dirty[x].nBottom, covered[x].nBottom)};
+                }
+                m_abDirty[t] = true;
+            }
+            if (m_abDirty[t]) {
+                ComposeColumns(m_aDirtyRows[t].vOld, nShownBits);
+                ComposeColumns(m_aDirtyRows[t].vNew, nShownBits);
+            }
         }
-        ComposeDirty();
     }
-    for (std::size_t t = 0; t < kTraceCount; ++t)
-        m_abComposedShown[t] = ShownFlagOf(static_cast<Trace>(t)) != 0;
+    for (std::size_t t = 0; t < kTraceCount; ++t) {
+        if (m_abDirty[t]) {
+            std::fill(m_aDirtyRows[t].vOld.begin(), m_aDirtyRows[t].vOld.end(), RowSpan{});
+            std::fill(m_aDirtyRows[t].vNew.begin(), m_aDirtyRows[t].vNew.end(), RowSpan{});
+            m_abDirty[t] = false;
+        }
+    }
+    m_abComposedShown = abShown;
     m_bComposeWhole = false;
 }
 
-void CWaveformPlot::ComposeWhole()
+// Rebuilds the given rows of each column from the coverage. Spans of different layers may
+// overlap; a pixel rebuilt twice comes out the same.
+void CWaveformPlot::ComposeColumns(const std::vector<RowSpan>& spans, std::uint8_t nShownBits)
 {
-    const std::size_t nPixels = static_cast<std::size_t>(m_nWidth) * static_cast<std::size_t>(m_nHeight);
-    const raster::Pixel* pBackground = m_bmBackground.Bits();
-    raster::Pixel* pComposite = m_bmComposite.Bits();
-    for (std::size_t i = 0; i < nPixels; ++i)
-        pComposite[i] = pBackground[i];
-    for (std::size_t t = 0; t < kTraceCount; ++t) {
-        if (ShownFlagOf(static_cast<Trace>(t)) == 0)
-            continue;
-        const raster::Pixel* pLayer = LayerOf(static_cast<Trace>(t)).Bits();
-        for (std::size_t i = 0; i < nPixels; ++i)
-            pComposite[i] |= pLayer[i];
+    // The colour of every combination of coverage bits.
+    std::array<raster::Pixel, 2 * kBackgroundBit> aColour{};
+    aColour[0] = raster::kBlackPixel;
+    for (std::size_t nBits = 1; nBits < aColour.size(); ++nBits) {
+        const std::size_t nLowest = nBits & (~nBits + 1);
+        const raster::Pixel lowest =
+            nLowest == kBackgroundBit ? m_backgroundPixel : m_aTracePixel[static_cast<std::size_t>(std::countr_zero(nLowest))];
+        aColour[nBits] = aColour[nBits & (nBits - 1)] | lowest;
     }
-    for (std::vector<RowSpan>& spans : m_avDirtySpans)
-        for (RowSpan& span : spans)
-            span = {};
-}
 
-void CWaveformPlot::ComposeDirty()
-{
-    std::array<const raster::Pixel*, kTraceCount> shownBits{};
-    std::array<const std::vector<RowSpan>*, kTraceCount> shownSpans{};
-    std::size_t nShown = 0;
-    for (std::size_t t = 0; t < kTraceCount; ++t) {
-        if (ShownFlagOf(static_cast<Trace>(t)) == 0)
-            continue;
-        shownBits[nShown] = LayerOf(static_cast<Trace>(t)).Bits();
-        shownSpans[nShown] = &m_avTraceSpans[t];
-        ++nShown;
-    }
     const auto nWidth = static_cast<std::size_t>(m_nWidth);
-    const raster::Pixel* pBackground = m_bmBackground.Bits();
+    const auto nHeight = static_cast<std::size_t>(m_nHeight);
     raster::Pixel* pComposite = m_bmComposite.Bits();
-
+    const std::uint8_t* pCoverage = m_pCoverage.get();
     for (std::size_t x = 0; x < nWidth; ++x) {
-        // The rows of this column that some layer dirtied, as disjoint spans in top-down order.
-        std::array<RowSpan, kTraceCount> dirty{};
-        std::size_t nDirty = 0;
-        for (std::vector<RowSpan>& spans : m_avDirtySpans) {
-            RowSpan span = spans[x];
-            if (span.IsEmpty())
-                continue;
-            spans[x] = {};
-            std::size_t i = nDirty++;
-            for (; i > 0 && dirty[i - 1].nTop > span.nTop; --i)
-                dirty[i] = dirty[i - 1];
-            dirty[i] = span;
-        }
-        if (nDirty == 0)
-            continue;
-        std::size_t nMerged = 0;
-        for (std::size_t i = 1; i < nDirty; ++i) {
-            if (dirty[i].nTop <= dirty[nMerged].nBottom)
-                dirty[nMerged].nBottom = std::max(dirty[nMerged].nBottom, dirty[i].nBottom);
-            else
-                dirty[++nMerged] = dirty[i];
-        }
-
-        // A trace layer is black outside the rows its trace covers, so only those rows of each
-        // visible layer are ORed over the background.
-        for (std::size_t d = 0; d <= nMerged; ++d) {
-            const RowSpan rows = dirty[d];
-            for (int y = rows.nTop; y < rows.nBottom; ++y) {
-                const std::size_t i = static_cast<std::size_t>(y) * nWidth + x;
-                pComposite[i] = pBackground[i];
-            }
-            for (std::size_t k = 0; k < nShown; ++k) {
-                const RowSpan covered = (*shownSpans[k])[x];
-                const int nBottom = std::min(covered.nBottom, rows.nBottom);
-                for (int y = std::max(covered.nTop, rows.nTop); y < nBottom; ++y) {
-                    const std::size_t i = static_cast<std::size_t>(y) * nWidth + x;
-                    pComposite[i] |= shownBits[k][i];
-                }
-            }
-        }
+        const RowSpan span = spans[x];
+        raster::Pixel* pPixel = pComposite + static_cast<std::size_t>(span.nTop) * nWidth + x;
+        const std::uint8_t* pColumn = pCoverage + x * nHeight;
+        for (int y = span.nTop; y < span.nBottom; ++y, pPixel += nWidth)
+            *pPixel = aColour[pColumn[y] & nShownBits];
     }
 }

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <climits>
+#include <cstdint>
+#include <new>
 
 namespace {
 
@@ -41,14 +44,25 @@ BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR,
         }
     }
 
+    if (!MakeCoverage()) {
+        DeleteLayers();
+        return FALSE;
+    }
+
     // Trace layers start black with nothing covered, and the first compose rebuilds everything.
     for (raster::CSurface* pLayer : {&m_bmVin, &m_bmIin, &m_bmVR, &m_bmVL, &m_bmVC})
         raster::FillBlack(*pLayer, pLayer->Bounds());
     const auto nColumns = static_cast<std::size_t>(m_nWidth);
-    for (std::vector<RowSpan>& spans : m_avTraceSpans)
-        spans.assign(nColumns, RowSpan{});
-    for (std::vector<RowSpan>& spans : m_avDirtySpans)
-        spans.assign(nColumns, RowSpan{});
+    for (std::vector<raster::ColumnCover>& covers : m_avTraceCovers)
+        covers.assign(nColumns, raster::ColumnCover{});
+    for (DirtyRows& dirty : m_aDirtyRows) {
+        dirty.vOld.assign(nColumns, RowSpan{});
+        dirty.vNew.assign(nColumns, RowSpan{});
+    }
+    m_abDirty = {};
+    m_aTracePixel = {};
+    for (std::vector<int>& rows : m_avDrawnRows)
+        rows.clear();
     m_bComposeWhole = true;
 
     // The axis lines run one pixel past the far edge, as the line's end point is not drawn.
@@ -60,10 +74,33 @@ BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR,
     painter.MoveTo(0, m_nHeight >> 1);
     painter.LineTo(m_nWidth < INT_MAX ? m_nWidth + 1 : INT_MAX, m_nHeight >> 1);
 
+    // The background is the axis colour on black, so one coverage bit describes it.
+    m_backgroundPixel = axisPen.nPixel;
+    const auto nRows = static_cast<std::size_t>(m_nHeight);
+    for (std::size_t y = 0; y < nRows; ++y) {
+        const raster::Pixel* pRow = m_bmBackground.Scanline(static_cast<int>(y));
+        for (std::size_t x = 0; x < nColumns; ++x) {
+            assert(pRow[x] == raster::kBlackPixel || pRow[x] == m_backgroundPixel);
+            if (pRow[x] != raster::kBlackPixel)
+                m_pCoverage[x * nRows + y] = kBackgroundBit;
+        }
+    }
+
     ComputeImpedance();
     DrawAllTraces();
     Compose();
     return TRUE;
+}
+
+// One byte per pixel, all clear; an empty coverage when the memory cannot be had, as a layer.
+bool CWaveformPlot::MakeCoverage()
+{
+    const std::size_t nBytes = static_cast<std::size_t>(m_nWidth) * static_cast<std::size_t>(m_nHeight);
+    m_pCoverage.reset(new (std::nothrow) std::uint8_t[nBytes]);
+    if (!m_pCoverage)
+        return false;
+    std::fill_n(m_pCoverage.get(), nBytes, std::uint8_t{0});
+    return true;
 }
 
 void CWaveformPlot::DeleteLayers()
@@ -75,9 +112,14 @@ void CWaveformPlot::DeleteLayers()
     m_bmVL.Reset();
     m_bmVC.Reset();
     m_bmComposite.Reset();
-    for (std::vector<RowSpan>& spans : m_avTraceSpans)
-        spans.clear();
-    for (std::vector<RowSpan>& spans : m_avDirtySpans)
-        spans.clear();
+    m_pCoverage.reset();
+    for (std::vector<raster::ColumnCover>& covers : m_avTraceCovers)
+        covers.clear();
+    for (std::vector<int>& rows : m_avDrawnRows)
+        rows.clear();
+    for (DirtyRows& dirty : m_aDirtyRows) {
+        dirty.vOld.clear();
+        dirty.vNew.clear();
+    }
     m_bComposeWhole = true;
 }

@@ -1,6 +1,6 @@
 #include "engine/waveform_plot.h"
 
-#include "raster/operations.h"
+#include "raster/column_cover.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,16 +28,21 @@ raster::CSurface& CWaveformPlot::LayerOf(Trace trace)
     return m_bmVin;
 }
 
-void CWaveformPlot::MarkDirty(Trace trace, std::size_t x, RowSpan span)
+namespace {
+
+// Widens span to take in the rows nTop .. nBottom - 1.
+template <typename Span>
+void Extend(Span& span, int nTop, int nBottom)
 {
-    if (span.IsEmpty())
-        return;
-    RowSpan& dirty = m_avDirtySpans[static_cast<std::size_t>(trace)][x];
-    if (dirty.IsEmpty())
-        dirty = span;
-    else
-        dirty = {std::min(dirty.nTop, span.nTop), std::max(dirty.nBottom, span.nBottom)};
+    if (span.IsEmpty()) {
+        span = {nTop, nBottom};
+    } else {
+        span.nTop = std::min(span.nTop, nTop);
+        span.nBottom = std::max(span.nBottom, nBottom);
+    }
 }
+
+} // namespace
 
 void CWaveformPlot::DrawTrace(Trace trace)
 {
@@ -53,58 +58,85 @@ void CWaveformPlot::DrawTrace(Trace trace)
     case Trace::Vin: cr = m_bConstantV ? kWhite : kRed; break;
     case Trace::Iin: cr = m_bConstantV ? kRed : kWhite; break;
     }
+    const raster::Pixel pixel = raster::PixelFromColorref(cr);
 
     ComputeRows(trace);
 
-    // Clear what the trace covered before, column by column.
-    std::vector<RowSpan>& spans = m_avTraceSpans[static_cast<std::size_t>(trace)];
-    const std::size_t nWidth = m_vRows.size();
+    const auto t = static_cast<std::size_t>(trace);
+    const auto nBit = static_cast<std::uint8_t>(1u << t);
+    const auto nKeep = static_cast<std::uint8_t>(~nBit);
+    const auto nWidth = static_cast<std::size_t>(m_nWidth);
+    const auto nHeight = static_cast<std::size_t>(m_nHeight);
     raster::Pixel* pBits = layer.Bits();
-    for (std::size_t x = 0; x < nWidth; ++x) {
-        const RowSpan span = spans[x];
-        for (int y = span.nTop; y < span.nBottom; ++y)
-            pBits[static_cast<std::size_t>(y) * nWidth + x] = raster::kBlackPixel;
-        MarkDirty(trace, x, span);
-    }
+    std::uint8_t* pCoverage = m_pCoverage.get();
+    raster::ColumnCover* pCovers = m_avTraceCovers[t].data();
+    RowSpan* pDirtyOld = m_aDirtyRows[t].vOld.data();
+    RowSpan* pDirtyNew = m_aDirtyRows[t].vNew.data();
+    // A trace drawn in another colour than last time changes every pixel it covers; one drawn in
+    // the same colour through the same rows changes none.
+    const bool bRecolour = m_aTracePixel[t] != pixel;
+    if (!bRecolour && m_avDrawnRows[t] == m_vRows)
+        return;
+    m_aTracePixel[t] = pixel;
+    m_avDrawnRows[t] = m_vRows;
+
+    // Sets rows nTop .. nBottom - 1 of column x to the trace's colour or to black, keeps the
+    // coverage in step and has the composite rebuilt there.
+    bool bChanged = false;
+    const auto paint = [&](std::size_t x, std::int64_t nTop, std::int64_t nBottom, bool bOn) {
+        if (nTop >= nBottom)
+            return;
+        const auto nFrom = static_cast<std::size_t>(nTop);
+        const auto nTo = static_cast<std::size_t>(nBottom);
+        const raster::Pixel value = bOn ? pixel : raster::kBlackPixel;
+        raster::Pixel* pPixel = pBits + nFrom * nWidth + x;
+        for (std::size_t y = nFrom; y < nTo; ++y, pPixel += nWidth)
+            *pPixel = value;
+        std::uint8_t* pColumn = pCoverage + x * nHeight;
+        if (bOn) {
+            for (std::size_t y = nFrom; y < nTo; ++y)
+                pColumn[y] |= nBit;
+        } else {
+            for (std::size_t y = nFrom; y < nTo; ++y)
+                pColumn[y] &= nKeep;
+        }
+        Extend(bOn ? pDirtyNew[x] : pDirtyOld[x], static_cast<int>(nTop), static_cast<int>(nBottom));
+        bChanged = true;
+    };
 
     const int nPenWidth = kTraceWidth * m_nPenScale;
-    raster::DrawColumnPolyline(layer, raster::MakePen(nPenWidth, cr), 0, m_vRows);
-
-    // Record the rows each column now holds, from the shape DrawColumnPolyline gives a segment
-    // from column i to i + 1 with a pen w pixels wide: a flat one sets its start point and the
-    // w - 1 pixels below it; a steep one sets the first half of its rows in column i and the rest
-    // in column i + 1, each with the w - 1 columns to its right.
-    for (RowSpan& span : spans)
-        span = {};
-    const std::int64_t nHeight = m_nHeight;
-    // Rows nFrom .. nTo (either order, both included) of columns x .. x + nColumns - 1.
-    auto cover = [&](std::size_t x, std::size_t nColumns, std::int64_t nFrom, std::int64_t nTo) {
-        const RowSpan rows{static_cast<int>(std::clamp<std::int64_t>(std::min(nFrom, nTo), 0, nHeight)),
-                           static_cast<int>(std::clamp<std::int64_t>(std::max(nFrom, nTo) + 1, 0, nHeight))};
-        if (rows.IsEmpty())
-            return;
-        for (std::size_t xCovered = x; xCovered < nWidth && xCovered - x < nColumns; ++xCovered) {
-            RowSpan& span = spans[xCovered];
-            span = span.IsEmpty() ? rows : RowSpan{std::min(span.nTop, rows.nTop), std::max(span.nBottom, rows.nBottom)};
-        }
-    };
-    const auto nPenColumns = static_cast<std::size_t>(nPenWidth);
-    for (std::size_t i = 0; i + 1 < nWidth; ++i) {
-        const std::int64_t y0 = m_vRows[i];
-        const std::int64_t nDy = std::int64_t{m_vRows[i + 1]} - y0;
-        if (nDy >= -1 && nDy <= 1) {
-            cover(i, 1, y0, y0 + nPenWidth - 1);
+    m_vNewCovers.resize(nWidth);
+    raster::CoverColumns(m_vRows, nPenWidth, m_nHeight, m_vNewCovers);
+    const std::int64_t nLimit = m_nHeight;
+    for (std::size_t x = 0; x < nWidth; ++x) {
+        const raster::ColumnCover was = pCovers[x];
+        const raster::ColumnCover now = m_vNewCovers[x];
+        pCovers[x] = now;
+        if (!was.bGaps && !now.bGaps) {
+            // Two runs of rows: only the rows in one and not the other change, unless the
+            // colour does.
+            if (now.IsEmpty()) {
+                paint(x, was.nTop, was.nBottom, false);
+            } else if (was.IsEmpty() || bRecolour) {
+                paint(x, was.nTop, std::min(was.nBottom, now.nTop), false);
+                paint(x, std::max(was.nTop, now.nBottom), was.nBottom, false);
+                paint(x, now.nTop, now.nBottom, true);
+            } else {
+                paint(x, was.nTop, std::min(was.nBottom, now.nTop), false);
+                paint(x, std::max(was.nTop, now.nBottom), was.nBottom, false);
+                paint(x, now.nTop, std::min(now.nBottom, was.nTop), true);
+                paint(x, std::max(now.nTop, was.nBottom), now.nBottom, true);
+            }
             continue;
         }
-        const std::int64_t nStep = nDy < 0 ? -1 : 1;
-        const std::int64_t nSteps = nDy < 0 ? -nDy : nDy;
-        const std::int64_t nMid = (nSteps + 1) / 2;
-        cover(i, nPenColumns, y0, y0 + nStep * (nMid - 1));
-        if (nMid < nSteps)
-            cover(i + 1, nPenColumns, y0 + nStep * nMid, y0 + nStep * (nSteps - 1));
+        // Rare: a column whose rows may not be one run. Clear all it held and draw each piece.
+        paint(x, was.nTop, was.nBottom, false);
+        raster::ForEachPieceOfColumn(m_vRows, x, nPenWidth, [&](std::int64_t nTop, std::int64_t nBottom) {
+            paint(x, std::max<std::int64_t>(nTop, 0), std::min(nBottom, nLimit), true);
+        });
     }
-    for (std::size_t x = 0; x < nWidth; ++x)
-        MarkDirty(trace, x, spans[x]);
+    if (bChanged)
+        m_abDirty[t] = true;
 }
 
 void CWaveformPlot::DrawVR()

@@ -55,6 +55,25 @@ void CWaveformPlot::PrepareSineTables()
         m_vSinThetaMinusQ[x] = std::sin(dTheta - kQuarterPeriod);
     }
     m_dTableRadiansPerPixel = m_dRadiansPerPixel;
+    m_bPhaseTablesValid = false;
+}
+
+void CWaveformPlot::PreparePhaseTables()
+{
+    PrepareSineTables();
+    const auto nWidth = static_cast<std::size_t>(m_nWidth);
+    if (m_bPhaseTablesValid && m_dTablePhase == m_dPhase)
+        return;
+    m_vSinLessPhase.resize(nWidth);
+    m_vCosLessPhase.resize(nWidth);
+    const double dSinPhase = std::sin(m_dPhase);
+    const double dCosPhase = std::cos(m_dPhase);
+    for (std::size_t x = 0; x < nWidth; ++x) {
+        m_vSinLessPhase[x] = m_vSinTheta[x] * dCosPhase - m_vCosTheta[x] * dSinPhase;
+        m_vCosLessPhase[x] = m_vCosTheta[x] * dCosPhase + m_vSinTheta[x] * dSinPhase;
+    }
+    m_dTablePhase = m_dPhase;
+    m_bPhaseTablesValid = true;
 }
 
 // Fills m_vRows with the row of the trace at every column: exactly the rows of RowOf(Value..(x)).
@@ -115,28 +134,34 @@ void CWaveformPlot::ComputeRows(Trace trace)
         return;
     }
 
-    const double dSinPhase = std::sin(m_dPhase);
-    const double dCosPhase = std::cos(m_dPhase);
+    // Each remaining sine is a * s[x] + b * c[x] for per-column tables s, c and coefficients a, b.
     static const double s_dSinQ = std::sin(kQuarterPeriod);
     static const double s_dCosQ = std::cos(kQuarterPeriod);
+    const double* pS = nullptr;
+    const double* pC = nullptr;
+    double dA = 1.0;
+    double dB = 0.0;
+    if (eKind == SineKind::ThetaPlusPhase) {
+        // sin(theta + phi) = sin theta cos phi + cos theta sin phi.
+        pS = m_vSinTheta.data();
+        pC = m_vCosTheta.data();
+        dA = std::cos(m_dPhase);
+        dB = std::sin(m_dPhase);
+    } else {
+        // With A = theta - phi: sin A itself, or sin(A +- Q) = sin A cos Q +- cos A sin Q.
+        PreparePhaseTables();
+        pS = m_vSinLessPhase.data();
+        pC = m_vCosLessPhase.data();
+        if (eKind != SineKind::ThetaLessPhase) {
+            dA = s_dCosQ;
+            dB = eKind == SineKind::LessPhasePlusQ ? s_dSinQ : -s_dSinQ;
+        }
+    }
     const double dMarginScale = std::fabs(dAmplitude * m_dPixelsPerUnit);
     for (std::size_t x = 0; x < nWidth; ++x) {
-        const double dSin = m_vSinTheta[x];
-        const double dCos = m_vCosTheta[x];
-        double dSine = 0.0;
-        switch (eKind) {
-        case SineKind::ThetaLessPhase: dSine = dSin * dCosPhase - dCos * dSinPhase; break;
-        case SineKind::ThetaPlusPhase: dSine = dSin * dCosPhase + dCos * dSinPhase; break;
-        case SineKind::LessPhasePlusQ:
-        case SineKind::LessPhaseMinusQ: {
-            const double dSinA = dSin * dCosPhase - dCos * dSinPhase;
-            const double dCosA = dCos * dCosPhase + dSin * dSinPhase;
-            dSine = eKind == SineKind::LessPhasePlusQ ? dSinA * s_dCosQ + dCosA * s_dSinQ
-                                                      : dSinA * s_dCosQ - dCosA * s_dSinQ;
-            break;
-        }
-        default: break;
-        }
+        // For sin A alone, b = 0 adds a zero and changes nothing but the sign of a zero, which
+        // truncates to the same row.
+        const double dSine = dA * pS[x] + dB * pC[x];
         const double dProduct = (dSine * dAmplitude) * m_dPixelsPerUnit;
         const double dMargin = (dMarginScale + std::fabs(dProduct)) * 1e-12;
         if (std::fabs(dProduct) < 1073741824.0) {

@@ -2,10 +2,13 @@
 
 #include "engine/plot_owner.h"
 #include "engine/win_types.h"
+#include "raster/column_cover.h"
 #include "raster/surface.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 // The plot engine of the series RLC circuit: holds R, L, C, the source mode, the visibility of the
@@ -113,23 +116,42 @@ private:
     void DrawTrace(Trace trace);
     void ComputeRows(Trace trace);
     void PrepareSineTables();
+    void PreparePhaseTables();
     [[nodiscard]] int RowOf(double dValue) const;
-    void MarkDirty(Trace trace, std::size_t x, RowSpan span);
-    void ComposeWhole();
-    void ComposeDirty();
+    [[nodiscard]] bool MakeCoverage();
+    void ComposeColumns(const std::vector<RowSpan>& spans, std::uint8_t nShownBits);
     void RedrawAfterComponentChange(void (CWaveformPlot::*pDrawOwnLayer)());
     void ComposeAndRefresh();
 
-    // What keeps a change cheap: each trace layer is black but for the rows of each column that
-    // its trace covers, so a redraw clears only those; the composite is rebuilt only in the rows
-    // of each column where a layer changed, or was shown or hidden, since the last compose, kept
-    // per layer so that far-apart traces do not make one tall span. Both stay exact: every pixel
-    // outside them is already what a whole redraw gives.
-    std::array<std::vector<RowSpan>, kTraceCount> m_avTraceSpans;
-    std::array<std::vector<RowSpan>, kTraceCount> m_avDirtySpans;
+    // What keeps a change cheap. Each trace layer is black but for the rows of each column that
+    // its trace covers (m_avTraceCovers); a redraw works out the new rows of each column from
+    // the polyline and writes only the pixels that change. The composite is rebuilt only in the
+    // rows of each column where a layer changed, or was shown or hidden, since the last compose
+    // (m_aDirtyRows, kept per layer so that far-apart traces do not make one tall span), and from
+    // the coverage rather than from the layers: one byte per pixel, stored column by column so
+    // that a column's rows lie together, whose bit t says that trace layer t is not black there
+    // and whose kBackgroundBit says that the background is not. A pixel's colour is then its
+    // visible bits' colours ORed, which is what ORing the layers gives. All of it stays exact:
+    // every pixel outside the spans is already what a whole redraw gives.
+    static constexpr std::uint8_t kBackgroundBit = 1u << kTraceCount;
+    std::array<std::vector<raster::ColumnCover>, kTraceCount> m_avTraceCovers;
+    // The rows of a layer to rebuild, per column: where its old shape changed and where its new
+    // one did, kept apart so that a trace that moves far makes two short spans, not a tall one.
+    struct DirtyRows {
+        std::vector<RowSpan> vOld;
+        std::vector<RowSpan> vNew;
+    };
+    std::array<DirtyRows, kTraceCount> m_aDirtyRows;
+    std::array<bool, kTraceCount> m_abDirty{};
     std::array<bool, kTraceCount> m_abComposedShown{};
+    // The colour and the rows of each trace as last drawn.
+    std::array<raster::Pixel, kTraceCount> m_aTracePixel{};
+    std::array<std::vector<int>, kTraceCount> m_avDrawnRows;
+    raster::Pixel m_backgroundPixel = raster::kBlackPixel;
+    std::unique_ptr<std::uint8_t[]> m_pCoverage;
     bool m_bComposeWhole = true;
     std::vector<int> m_vRows;
+    std::vector<raster::ColumnCover> m_vNewCovers;
 
     // The sines that do not depend on the circuit, per column, for the advance they were made
     // with: sin and cos of the angle, and the sine a quarter period ahead and behind.
@@ -138,4 +160,10 @@ private:
     std::vector<double> m_vSinThetaPlusQ;
     std::vector<double> m_vSinThetaMinusQ;
     double m_dTableRadiansPerPixel = 0.0;
+    // sin and cos of the angle less the phase, per column, for the phase they were made with: in
+    // constant-voltage mode four traces share them, so one component change makes them once.
+    std::vector<double> m_vSinLessPhase;
+    std::vector<double> m_vCosLessPhase;
+    double m_dTablePhase = 0.0;
+    bool m_bPhaseTablesValid = false;
 };

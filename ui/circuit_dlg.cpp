@@ -19,6 +19,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -106,6 +107,10 @@ BOOL CCircuitDlg::OnInitDialog()
 
     // One icon serves as the big and the small window icon: it holds both sizes.
     setWindowIcon(m_hIcon);
+    // OnPaint fills the face itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_sizeSchematic = pictures::BitmapSize(IDB_SCHEMATIC);
+    m_sizeLogo = pictures::BitmapSize(IDB_LOGO);
 
     for (const accessible_names::ControlName& name : accessible_names::kMainDialog)
         GetDlgItem(name.nId)->setAccessibleName(QString::fromUtf8(name.szName.data(), static_cast<qsizetype>(name.szName.size())));
@@ -310,12 +315,23 @@ void CCircuitDlg::OnPaint()
     // the engine holds none when its layers could not be made. Only the part that both the plot
     // rectangle and the composite cover is drawn.
     const raster::CSurface& composite = m_plot.m_bmComposite;
-    if (!composite.IsEmpty()) {
+    const QRect rcSource(0, 0, std::min(resolution.nWidth, composite.Width()),
+                         std::min(resolution.nHeight, composite.Height()));
+
+    // The dialog paints its own face, as Qt would, but not under the whole pixels that the plot
+    // then covers: after every slider notification that is nearly all of the repainted rectangle.
+    QRegion rgnFace = PaintRegion();
+    rgnFace -= QRect(rcPlot.topLeft(), QSize(static_cast<int>(std::floor(rcSource.width() / dRatio)),
+                                             static_cast<int>(std::floor(rcSource.height() / dRatio))));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& rc : rgnFace)
+        painter.fillRect(rc, palette().brush(QPalette::Window));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    if (!rcSource.isEmpty()) {
         QImage image(reinterpret_cast<const uchar*>(composite.Bits()), composite.Width(), composite.Height(),
                      static_cast<qsizetype>(composite.Pitch()), QImage::Format_RGB32);
         image.setDevicePixelRatio(dRatio);
-        const QRect rcSource(0, 0, std::min(resolution.nWidth, composite.Width()),
-                             std::min(resolution.nHeight, composite.Height()));
         painter.drawImage(rcPlot.topLeft(), image, rcSource);
     }
 
@@ -323,7 +339,7 @@ void CCircuitDlg::OnPaint()
     // plot alone, as after every slider notification, does not.
     // Black lines on white, combined by AND: the white ground leaves the face as it is. The
     // pictures are enlarged for the screen by repeating pixels, which keeps their edges sharp.
-    if (PaintRegion().intersects(QRect(ptSchematic, pictures::BitmapSize(IDB_SCHEMATIC)))) {
+    if (PaintRegion().intersects(QRect(ptSchematic, m_sizeSchematic))) {
         const QImage schematic = pictures::LoadBitmap(IDB_SCHEMATIC);
         if (!schematic.isNull()) {
             painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -333,7 +349,7 @@ void CCircuitDlg::OnPaint()
         }
     }
 
-    if (PaintRegion().intersects(QRect(ptLogo, pictures::BitmapSize(IDB_LOGO)))) {
+    if (PaintRegion().intersects(QRect(ptLogo, m_sizeLogo))) {
         QPixmap logo = QPixmap::fromImage(pictures::ForDeviceRatio(pictures::LoadBitmap(IDB_LOGO), dRatio));
         if (!logo.isNull()) {
             logo.setMask(logo.createMaskFromColor(kLogoKeyColour, Qt::MaskInColor));

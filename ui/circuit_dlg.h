@@ -82,5 +82,9 @@ private:
     CTickSlider* m_sldL = nullptr;
     CTickSlider* m_sldC = nullptr;
     QIcon m_hIcon;
+    // The sizes of the schematic and the logo, read once: a paint needs them to tell whether it
+    // reaches the pictures, and the resources do not change.
+    QSize m_sizeSchematic;
+    QSize m_sizeLogo;
     CWaveformPlot m_plot;
 };

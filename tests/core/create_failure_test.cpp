@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <new>
 
-// Surfaces take their pixels from the nothrow array form of operator new. This binary replaces it
-// so that a test can make the n-th surface fail to be made.
+// Surfaces and the plot's coverage take their memory from the nothrow array form of operator new.
+// This binary replaces it so that a test can make the n-th of them fail to be made.
 namespace {
 int g_nFailAt = 0; // 0: never fail; n: the n-th allocation from now fails
 int g_nCount = 0;
@@ -66,7 +66,7 @@ TEST_P(LayerFailure, FreesTheLayersAlreadyMadeAndKeepsWorkingWithout)
     EXPECT_TRUE(plot.m_bmComposite.IsEmpty());
 }
 
-// The background first, the composite last; the fourth is V(R).
-INSTANTIATE_TEST_SUITE_P(EachLayer, LayerFailure, ::testing::Range(1, 8));
+// The background first, then the five trace layers and the composite; the coverage last.
+INSTANTIATE_TEST_SUITE_P(EachLayer, LayerFailure, ::testing::Range(1, 9));
 
 } // namespace
