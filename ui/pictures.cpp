@@ -1,15 +1,31 @@
 #include "ui/pictures.h"
 
+#include <QByteArray>
 #include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 namespace pictures {
 
 namespace {
 
-[[nodiscard]] QString IconPath(int nId)
+// The resources carry no file name suffix, so the reader is told each picture's format and not to
+// look for another: left to find it out, it loads and asks every image format plugin installed.
+void OpenPicture(QImageReader& reader, const QString& szPath, const QByteArray& format)
 {
-    return QStringLiteral(":/res/icon/%1").arg(nId);
+    reader.setFileName(szPath);
+    reader.setFormat(format);
+    reader.setAutoDetectImageFormat(false);
+}
+
+void OpenBitmap(QImageReader& reader, int nId)
+{
+    OpenPicture(reader, QStringLiteral(":/res/bitmap/%1").arg(nId), QByteArrayLiteral("bmp"));
+}
+
+void OpenIcon(QImageReader& reader, int nId)
+{
+    OpenPicture(reader, QStringLiteral(":/res/icon/%1").arg(nId), QByteArrayLiteral("ico"));
 }
 
 } // namespace
@@ -17,26 +33,36 @@ namespace {
 QImage LoadBitmap(int nId)
 {
     // QImageReader rather than QPixmap::load, which would keep a copy in the pixmap cache.
-    QImageReader reader(QStringLiteral(":/res/bitmap/%1").arg(nId));
+    QImageReader reader;
+    OpenBitmap(reader, nId);
     return reader.read();
 }
 
 QSize BitmapSize(int nId)
 {
-    return QImageReader(QStringLiteral(":/res/bitmap/%1").arg(nId)).size();
+    QImageReader reader;
+    OpenBitmap(reader, nId);
+    return reader.size();
 }
 
 QIcon LoadIcon(int nId)
 {
-    const QString szPath = IconPath(nId);
-    if (!QImageReader(szPath).canRead())
-        return {};
-    return QIcon(szPath);
+    // Every image the icon file holds, one for each size.
+    QImageReader reader;
+    OpenIcon(reader, nId);
+    QIcon icon;
+    do {
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    return icon;
 }
 
 QImage LoadIconImage(int nId, int nSize)
 {
-    QImageReader reader(IconPath(nId));
+    QImageReader reader;
+    OpenIcon(reader, nId);
     do {
         QImage image = reader.read();
         if (image.size() == QSize(nSize, nSize))
