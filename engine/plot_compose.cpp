@@ -33,8 +33,10 @@ void CWaveformPlot::Compose()
     }
 
     if (m_bComposeWhole) {
-        const std::vector<RowSpan> whole(static_cast<std::size_t>(m_nWidth), RowSpan{0, m_nHeight});
-        ComposeColumns(whole, nShownBits);
+        DirtyRows whole;
+        whole.vOld.assign(static_cast<std::size_t>(m_nWidth), RowSpan{0, m_nHeight});
+        whole.vNew.assign(static_cast<std::size_t>(m_nWidth), RowSpan{});
+        ComposeDirtyRows(whole, nShownBits);
     } else {
         for (std::size_t t = 0; t < kTraceCount; ++t) {
             // A layer hidden at the last compose and still hidden changes no pixel of it.
@@ -52,10 +54,8 @@ void CWaveformPlot::Compose()
                 }
                 m_abDirty[t] = true;
             }
-            if (m_abDirty[t]) {
-                ComposeColumns(m_aDirtyRows[t].vOld, nShownBits);
-                ComposeColumns(m_aDirtyRows[t].vNew, nShownBits);
-            }
+            if (m_abDirty[t])
+                ComposeDirtyRows(m_aDirtyRows[t], nShownBits);
         }
     }
     for (std::size_t t = 0; t < kTraceCount; ++t) {
@@ -69,9 +69,10 @@ void CWaveformPlot::Compose()
     m_bComposeWhole = false;
 }
 
-// Rebuilds the given rows of each column from the coverage. Spans of different layers may
-// overlap; a pixel rebuilt twice comes out the same.
-void CWaveformPlot::ComposeColumns(const std::vector<RowSpan>& spans, std::uint8_t nShownBits)
+// Rebuilds the rows of each column that a layer marked, old and new, from the coverage. Spans of
+// different layers, or a layer's old and new ones, may overlap; a pixel rebuilt twice comes out
+// the same.
+void CWaveformPlot::ComposeDirtyRows(const DirtyRows& dirty, std::uint8_t nShownBits)
 {
     // The colour of every combination of coverage bits.
     std::array<raster::Pixel, 2 * kBackgroundBit> aColour{};
@@ -87,11 +88,14 @@ void CWaveformPlot::ComposeColumns(const std::vector<RowSpan>& spans, std::uint8
     const auto nHeight = static_cast<std::size_t>(m_nHeight);
     raster::Pixel* pComposite = m_bmComposite.Bits();
     const std::uint8_t* pCoverage = m_pCoverage.get();
-    for (std::size_t x = 0; x < nWidth; ++x) {
-        const RowSpan span = spans[x];
-        raster::Pixel* pPixel = pComposite + static_cast<std::size_t>(span.nTop) * nWidth + x;
+    const auto rebuild = [&](std::size_t x, RowSpan rows) {
+        raster::Pixel* pPixel = pComposite + static_cast<std::size_t>(rows.nTop) * nWidth + x;
         const std::uint8_t* pColumn = pCoverage + x * nHeight;
-        for (int y = span.nTop; y < span.nBottom; ++y, pPixel += nWidth)
+        for (int y = rows.nTop; y < rows.nBottom; ++y, pPixel += nWidth)
             *pPixel = aColour[pColumn[y] & nShownBits];
+    };
+    for (std::size_t x = 0; x < nWidth; ++x) {
+        rebuild(x, dirty.vOld[x]);
+        rebuild(x, dirty.vNew[x]);
     }
 }

@@ -111,6 +111,8 @@ void CWaveformPlot::DrawTrace(Trace trace)
     for (std::size_t x = 0; x < nWidth; ++x) {
         const raster::ColumnCover was = pCovers[x];
         const raster::ColumnCover now = m_vNewCovers[x];
+        if (!bRecolour && was.nTop == now.nTop && was.nBottom == now.nBottom && !was.bGaps && !now.bGaps)
+            continue;
         pCovers[x] = now;
         if (!was.bGaps && !now.bGaps) {
             // Two runs of rows: only the rows in one and not the other change, unless the

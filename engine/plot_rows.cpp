@@ -157,13 +157,15 @@ void CWaveformPlot::ComputeRows(Trace trace)
             dB = eKind == SineKind::LessPhasePlusQ ? s_dSinQ : -s_dSinQ;
         }
     }
-    const double dMarginScale = std::fabs(dAmplitude * m_dPixelsPerUnit);
+    // The sines lie within 1.5 of zero, so this margin is at least 1e-12 times the scale plus the
+    // product, in every column; a wider margin than needed only sends more columns to the exact
+    // value.
+    const double dMargin = std::fabs(dAmplitude * m_dPixelsPerUnit) * 3e-12;
     for (std::size_t x = 0; x < nWidth; ++x) {
         // For sin A alone, b = 0 adds a zero and changes nothing but the sign of a zero, which
         // truncates to the same row.
         const double dSine = dA * pS[x] + dB * pC[x];
         const double dProduct = (dSine * dAmplitude) * m_dPixelsPerUnit;
-        const double dMargin = (dMarginScale + std::fabs(dProduct)) * 1e-12;
         if (std::fabs(dProduct) < 1073741824.0) {
             const auto nTrunc = static_cast<std::int64_t>(dProduct);
             const double dFraction = std::fabs(dProduct - static_cast<double>(nTrunc));

@@ -108,6 +108,13 @@ private:
         [[nodiscard]] bool IsEmpty() const { return nTop >= nBottom; }
     };
 
+    // The rows of a layer to rebuild, per column: where its old shape changed and where its new
+    // one did, kept apart so that a trace that moves far makes two short spans, not a tall one.
+    struct DirtyRows {
+        std::vector<RowSpan> vOld;
+        std::vector<RowSpan> vNew;
+    };
+
     using ValueFn = double (CWaveformPlot::*)(double) const;
 
     [[nodiscard]] bool CanDraw() const;
@@ -119,7 +126,7 @@ private:
     void PreparePhaseTables();
     [[nodiscard]] int RowOf(double dValue) const;
     [[nodiscard]] bool MakeCoverage();
-    void ComposeColumns(const std::vector<RowSpan>& spans, std::uint8_t nShownBits);
+    void ComposeDirtyRows(const DirtyRows& dirty, std::uint8_t nShownBits);
     void RedrawAfterComponentChange(void (CWaveformPlot::*pDrawOwnLayer)());
     void ComposeAndRefresh();
 
@@ -135,12 +142,6 @@ private:
     // every pixel outside the spans is already what a whole redraw gives.
     static constexpr std::uint8_t kBackgroundBit = 1u << kTraceCount;
     std::array<std::vector<raster::ColumnCover>, kTraceCount> m_avTraceCovers;
-    // The rows of a layer to rebuild, per column: where its old shape changed and where its new
-    // one did, kept apart so that a trace that moves far makes two short spans, not a tall one.
-    struct DirtyRows {
-        std::vector<RowSpan> vOld;
-        std::vector<RowSpan> vNew;
-    };
     std::array<DirtyRows, kTraceCount> m_aDirtyRows;
     std::array<bool, kTraceCount> m_abDirty{};
     std::array<bool, kTraceCount> m_abComposedShown{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -98,52 +99,57 @@ private:
     bool m_bAny = false, m_bGaps = false;
 };
 
-// The pen two pixels wide, the plot's own on a screen of standard resolution: column x is reached
-// by the second half of segment x - 2, the whole of segment x - 1 when they are steep, and the
-// start of segment x.
+// The pen two pixels wide, the plot's own on a screen of standard resolution. Column x holds at
+// most three pieces: the second half of segment x - 2 and the whole of segment x - 1 when they are
+// steep, and the start of segment x. Each steep segment's rows end next to the next segment's
+// start point, where the next one's begin, so the first touches the second and the second the
+// third: only the first and the third, with no second between, can leave a gap.
 inline void CoverColumnsPen2(std::span<const int> rows, int nHeight, std::span<ColumnCover> covers)
 {
     const std::size_t nColumns = rows.size();
-    // The segment from column j, and the parts of it that later columns need.
-    struct Segment {
-        bool bSteep = false;
-        std::int64_t nWholeTop = 0, nWholeBottom = 0, nSecondTop = 0, nSecondBottom = 0;
+    // An absent piece is an empty span that no minimum or maximum takes from.
+    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+    struct Piece {
+        std::int64_t nTop = kNone, nBottom = -kNone;
+        [[nodiscard]] bool IsThere() const { return nTop != kNone; }
     };
-    Segment before;  // segment x - 2
-    Segment last;    // segment x - 1
+    Piece secondBefore; // the second half of segment x - 2, when steep
+    Piece wholeLast;    // all of segment x - 1, when steep
+    Piece secondLast;   // the second half of segment x - 1, when steep
+    const std::int64_t nLimit = nHeight;
     for (std::size_t x = 0; x < nColumns; ++x) {
-        CColumnPieces pieces;
-        if (x >= 2 && before.bSteep)
-            pieces.Add(before.nSecondTop, before.nSecondBottom);
-        if (x >= 1 && last.bSteep)
-            pieces.Add(last.nWholeTop, last.nWholeBottom);
-        Segment next;
+        Piece start;  // what segment x sets in its own column
+        Piece whole;
+        Piece second;
         if (x + 1 < nColumns) {
             const std::int64_t y0 = rows[x];
             const std::int64_t nDy = std::int64_t{rows[x + 1]} - y0;
-            next.bSteep = nDy < -1 || nDy > 1;
-            if (!next.bSteep) {
-                pieces.Add(y0, y0 + 2);
+            if (nDy >= -1 && nDy <= 1) {
+                start = {y0, y0 + 2};
             } else {
                 const std::int64_t nMid = ((nDy < 0 ? -nDy : nDy) + 1) / 2;
                 if (nDy > 0) {
-                    pieces.Add(y0, y0 + nMid);
-                    next.nSecondTop = y0 + nMid;
-                    next.nSecondBottom = y0 + nDy;
-                    next.nWholeTop = y0;
-                    next.nWholeBottom = y0 + nDy;
+                    start = {y0, y0 + nMid};
+                    second = {y0 + nMid, y0 + nDy};
+                    whole = {y0, y0 + nDy};
                 } else {
-                    pieces.Add(y0 - nMid + 1, y0 + 1);
-                    next.nSecondTop = y0 + nDy + 1;
-                    next.nSecondBottom = y0 - nMid + 1;
-                    next.nWholeTop = y0 + nDy + 1;
-                    next.nWholeBottom = y0 + 1;
+                    start = {y0 - nMid + 1, y0 + 1};
+                    second = {y0 + nDy + 1, y0 - nMid + 1};
+                    whole = {y0 + nDy + 1, y0 + 1};
                 }
             }
         }
-        pieces.Cover(nHeight, covers[x]);
-        before = last;
-        last = next;
+        const std::int64_t nTop = std::min({secondBefore.nTop, wholeLast.nTop, start.nTop});
+        const std::int64_t nBottom = std::max({secondBefore.nBottom, wholeLast.nBottom, start.nBottom});
+        const bool bGaps = secondBefore.IsThere() && !wholeLast.IsThere() && start.IsThere() &&
+                           (start.nTop > secondBefore.nBottom || start.nBottom < secondBefore.nTop);
+        ColumnCover& cover = covers[x];
+        cover.nTop = nTop == kNone ? 0 : static_cast<int>(std::clamp<std::int64_t>(nTop, 0, nLimit));
+        cover.nBottom = nTop == kNone ? 0 : static_cast<int>(std::clamp<std::int64_t>(nBottom, 0, nLimit));
+        cover.bGaps = bGaps && cover.nTop < cover.nBottom;
+        secondBefore = secondLast;
+        wholeLast = whole;
+        secondLast = second;
     }
 }
 
