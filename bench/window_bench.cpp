@@ -58,8 +58,8 @@ int main(int argc, char* argv[])
     dlg.show();
     QApplication::processEvents();
     auto* pSlider = qobject_cast<CTickSlider*>(dlg.GetDlgItem(IDC_SLIDER_R));
-    const QRect rcFrame = dlg.GetDlgItem(IDC_PLOT_FRAME)->geometry();
-    const QRect rcPlot = rcFrame.adjusted(3, 3, -3, -3);
+    // The rectangle that a notification repaints: the plot inside its frame.
+    const QRect rcPlot = dlg.GetDlgItem(IDC_PLOT_FRAME)->geometry().adjusted(3, 3, -3, -3);
 
     const raster::CSurface& composite = dlg.Plot().m_bmComposite;
     const QImage image = QImage(reinterpret_cast<const uchar*>(composite.Bits()), composite.Width(),
@@ -92,11 +92,11 @@ int main(int argc, char* argv[])
         // The dialog's own repaint of the same rectangle with nothing changed: the part of a
         // notification's cost that is painting.
         timer.start();
-        dlg.repaint(rcFrame);
+        dlg.repaint(rcPlot);
         dialogRepaint.push_back(timer.nsecsElapsed());
 
         timer.start();
-        bare.repaint(rcFrame);
+        bare.repaint(rcPlot);
         repaint.push_back(timer.nsecsElapsed());
     }
 

@@ -292,7 +292,9 @@ void CCircuitDlg::CreatePlot(double dR, double dL, double dC)
 
 void CCircuitDlg::RefreshPlot()
 {
-    repaint(m_stcPlotFrame->geometry());
+    // The inside of the frame: its edge never changes, and its thin strips cost as much to paint
+    // again as the whole plot.
+    repaint(PlotRect());
 }
 
 void CCircuitDlg::OnPaint()

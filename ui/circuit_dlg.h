@@ -29,7 +29,7 @@ public:
 
     // Writes Z and then the phase, in degrees, into their readouts.
     void ShowImpedance(double dZ, double dPhase) override;
-    // Repaints the plot frame's rectangle before it returns.
+    // Repaints the plot inside its frame before it returns.
     void RefreshPlot() override;
     [[nodiscard]] bool HasWindow() const override;
 
