@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 #include <span>
-#include <vector>
 
 namespace raster {
 
@@ -153,42 +152,14 @@ inline void CoverColumnsPen2(std::span<const int> rows, int nHeight, std::span<C
     }
 }
 
-// Any pen width: each segment hands its pieces to the columns it reaches, pen + 1 of which are
-// open at a time; column j is complete once segment j is done.
+// Any pen width, column by column.
 inline void CoverColumnsAnyPen(std::span<const int> rows, int nPenWidth, int nHeight, std::span<ColumnCover> covers)
 {
-    const std::size_t nColumns = rows.size();
-    const auto nPen = static_cast<std::size_t>(nPenWidth);
-    std::vector<CColumnPieces> open(nPen + 1);
-    std::size_t nSlotOfJ = 0; // the slot of column j; column j + k has slot (nSlotOfJ + k) mod (pen + 1)
-    const auto add = [&](std::size_t j, std::size_t kFrom, std::size_t kTo, std::int64_t nTop, std::int64_t nBottom) {
-        for (std::size_t k = kFrom; k <= kTo && j + k < nColumns; ++k)
-            open[(nSlotOfJ + k) % open.size()].Add(nTop, nBottom);
-    };
-    const auto close = [&](std::size_t x) {
-        open[nSlotOfJ].Cover(nHeight, covers[x]);
-        open[nSlotOfJ] = CColumnPieces{};
-        nSlotOfJ = (nSlotOfJ + 1) % open.size();
-    };
-    for (std::size_t j = 0; j + 1 < nColumns; ++j) {
-        const std::int64_t y0 = rows[j];
-        const std::int64_t nDy = std::int64_t{rows[j + 1]} - y0;
-        if (nDy >= -1 && nDy <= 1) {
-            add(j, 0, 0, y0, y0 + nPenWidth);
-        } else {
-            const std::int64_t nMid = ((nDy < 0 ? -nDy : nDy) + 1) / 2;
-            if (nDy > 0) {
-                add(j, 0, nPen - 1, y0, y0 + nMid);
-                add(j, 1, nPen, y0 + nMid, y0 + nDy);
-            } else {
-                add(j, 0, nPen - 1, y0 - nMid + 1, y0 + 1);
-                add(j, 1, nPen, y0 + nDy + 1, y0 - nMid + 1);
-            }
-        }
-        close(j);
+    for (std::size_t x = 0; x < rows.size(); ++x) {
+        CColumnPieces pieces;
+        ForEachPieceOfColumn(rows, x, nPenWidth, [&](std::int64_t nTop, std::int64_t nBottom) { pieces.Add(nTop, nBottom); });
+        pieces.Cover(nHeight, covers[x]);
     }
-    if (nColumns > 0)
-        close(nColumns - 1);
 }
 
 } // namespace detail
