@@ -321,7 +321,7 @@ void CCircuitDlg::OnPaint()
                          std::min(resolution.nHeight, composite.Height()));
 
     // The dialog paints its own face, as Qt would, but not under the whole pixels that the plot
-    // then covers: after every slider notification that is nearly all of the repainted rectangle.
+    // then covers: on the repaint after a change, that is all of the repainted rectangle.
     QRegion rgnFace = PaintRegion();
     rgnFace -= QRect(rcPlot.topLeft(), QSize(static_cast<int>(std::floor(rcSource.width() / dRatio)),
                                              static_cast<int>(std::floor(rcSource.height() / dRatio))));
