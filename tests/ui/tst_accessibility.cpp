@@ -6,6 +6,7 @@
 #include "ui/readout_format.h"
 #include "ui/slider_scale.h"
 #include "ui/tick_slider.h"
+#include "window_test_support.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -15,20 +16,7 @@
 
 namespace {
 
-struct DialogFixture {
-    CCircuitDlg dlg;
-
-    DialogFixture()
-    {
-        dlg.Create();
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    }
-
-    [[nodiscard]] QWidget* Item(int nId) const { return dlg.GetDlgItem(nId); }
-    [[nodiscard]] QString Text(int nId) const { return qobject_cast<QLineEdit*>(Item(nId))->text(); }
-    [[nodiscard]] CTickSlider* Slider(int nId) const { return qobject_cast<CTickSlider*>(Item(nId)); }
-
+struct DialogFixture : ShownDialog {
     [[nodiscard]] QAccessibleInterface* Accessible(int nId) const
     {
         QAccessibleInterface* pInterface = QAccessible::queryAccessibleInterface(Item(nId));

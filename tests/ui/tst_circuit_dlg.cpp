@@ -37,18 +37,7 @@ const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kRed = qRgb(255, 0, 0);
 
 // The main dialog, created and shown.
-struct DialogFixture {
-    CCircuitDlg dlg;
-
-    DialogFixture()
-    {
-        dlg.Create();
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    }
-
-    [[nodiscard]] CTickSlider* Slider(int nId) const { return qobject_cast<CTickSlider*>(dlg.GetDlgItem(nId)); }
-    [[nodiscard]] QString Text(int nId) const { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(nId))->text(); }
+struct DialogFixture : ShownDialog {
     void SetText(int nId, const QString& szText) const { qobject_cast<QLineEdit*>(dlg.GetDlgItem(nId))->setText(szText); }
     [[nodiscard]] const CWaveformPlot& Plot() const { return dlg.Plot(); }
 

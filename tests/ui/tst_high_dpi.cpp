@@ -5,6 +5,7 @@
 #include "ui/circuit_dlg.h"
 #include "ui/pictures.h"
 #include "ui/tick_slider.h"
+#include "window_test_support.h"
 
 #include <QBackingStore>
 #include <QLabel>
@@ -44,18 +45,7 @@ void VerifyBlocks(const QImage& window, QPoint ptAt, QSize size, const std::func
     }
 }
 
-struct DialogFixture {
-    CCircuitDlg dlg;
-
-    DialogFixture()
-    {
-        dlg.Create();
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    }
-
-    [[nodiscard]] QWidget* Item(int nId) const { return dlg.GetDlgItem(nId); }
-
+struct DialogFixture : ShownDialog {
     // The plot rectangle of the window equals the engine's composite, device pixel for pixel.
     void VerifyPlotInWindow()
     {

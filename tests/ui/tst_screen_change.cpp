@@ -4,6 +4,7 @@
 #include "res/resource.h"
 #include "ui/circuit_dlg.h"
 #include "ui/tick_slider.h"
+#include "window_test_support.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -22,18 +23,7 @@ const QRect kPlotRect(113, 71, 371, 220);
         .copy();
 }
 
-struct DialogFixture {
-    CCircuitDlg dlg;
-
-    DialogFixture()
-    {
-        dlg.Create();
-        dlg.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-    }
-
-    [[nodiscard]] QString Text(int nId) const { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(nId))->text(); }
-
+struct DialogFixture : ShownDialog {
     void MoveToScreen(int nScreen)
     {
         QScreen* pScreen = QGuiApplication::screens().at(nScreen);

@@ -1,14 +1,35 @@
 #pragma once
 
-// What several of the window's tests need: waiting for a menu or a modal dialog that a handler
-// opens inside its own event loop.
+// What several of the window's tests need: the main dialog shown, and waiting for a menu or a
+// modal dialog that a handler opens inside its own event loop.
+
+#include "ui/circuit_dlg.h"
+#include "ui/tick_slider.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QString>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+
+// The main dialog, created and shown, with the lookups of its controls that tests use most.
+struct ShownDialog {
+    CCircuitDlg dlg;
+
+    ShownDialog()
+    {
+        dlg.Create();
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    }
+
+    [[nodiscard]] QWidget* Item(int nId) const { return dlg.GetDlgItem(nId); }
+    [[nodiscard]] QString Text(int nId) const { return qobject_cast<QLineEdit*>(Item(nId))->text(); }
+    [[nodiscard]] CTickSlider* Slider(int nId) const { return qobject_cast<CTickSlider*>(Item(nId)); }
+};
 
 // Runs fnInside once a T is up as the open menu or the modal dialog. Should none come, whatever is
 // up is closed, so that the test fails instead of hanging.
