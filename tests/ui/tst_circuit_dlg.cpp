@@ -19,7 +19,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <array>
@@ -53,19 +52,7 @@ struct DialogFixture : ShownDialog {
         pSlider->triggerAction(bFromBelow ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
     }
 
-    [[nodiscard]] QPoint ThumbCentre(int nId) const
-    {
-        CTickSlider* pSlider = Slider(nId);
-        QStyleOptionSlider option;
-        option.initFrom(pSlider);
-        option.orientation = Qt::Horizontal;
-        option.minimum = pSlider->minimum();
-        option.maximum = pSlider->maximum();
-        option.tickPosition = pSlider->tickPosition();
-        option.sliderPosition = pSlider->sliderPosition();
-        option.sliderValue = pSlider->value();
-        return pSlider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, pSlider).center();
-    }
+    [[nodiscard]] QPoint ThumbCentre(int nId) const { return ::ThumbCentre(Slider(nId)); }
 
     void Click(int nId) const { QTest::mouseClick(dlg.GetDlgItem(nId), Qt::LeftButton); }
 

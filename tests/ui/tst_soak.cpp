@@ -25,8 +25,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -478,19 +476,6 @@ private:
     // A click through the window, where the window system would deliver it.
     void ClickInWindow(Qt::MouseButton eButton, QPoint ptAt) const { QTest::mouseClick(Window(), eButton, {}, ptAt); }
     void ClickOn(int nId) const { ClickInWindow(Qt::LeftButton, InWindow(Item(nId), Item(nId)->rect().center())); }
-
-    [[nodiscard]] QPoint ThumbCentre(const CTickSlider* pSlider) const
-    {
-        QStyleOptionSlider option;
-        option.initFrom(pSlider);
-        option.orientation = Qt::Horizontal;
-        option.minimum = pSlider->minimum();
-        option.maximum = pSlider->maximum();
-        option.tickPosition = pSlider->tickPosition();
-        option.sliderPosition = pSlider->sliderPosition();
-        option.sliderValue = pSlider->value();
-        return pSlider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, pSlider).center();
-    }
 
     // A slider, chosen at random, with its state noted in the action.
     CTickSlider* PickSlider(const QString& szWhat)

@@ -8,12 +8,29 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPoint>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+
+// The centre of a slider's thumb, where a press grabs it.
+inline QPoint ThumbCentre(const CTickSlider* pSlider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(pSlider);
+    option.orientation = Qt::Horizontal;
+    option.minimum = pSlider->minimum();
+    option.maximum = pSlider->maximum();
+    option.tickPosition = pSlider->tickPosition();
+    option.sliderPosition = pSlider->sliderPosition();
+    option.sliderValue = pSlider->value();
+    return pSlider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, pSlider).center();
+}
 
 // The main dialog, created and shown, with the lookups of its controls that tests use most.
 struct ShownDialog {
