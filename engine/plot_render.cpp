@@ -69,7 +69,7 @@ void CWaveformPlot::DrawTrace(Trace trace)
     const auto nHeight = static_cast<std::size_t>(m_nHeight);
     raster::Pixel* pBits = layer.Bits();
     std::uint8_t* pCoverage = m_pCoverage.get();
-    raster::ColumnCover* pCovers = m_avTraceCovers[t].data();
+    const raster::ColumnCover* pCovers = m_avTraceCovers[t].data();
     RowSpan* pDirtyOld = m_aDirtyRows[t].vOld.data();
     RowSpan* pDirtyNew = m_aDirtyRows[t].vNew.data();
     // A trace drawn in another colour than last time changes every pixel it covers; one drawn in
@@ -108,12 +108,12 @@ void CWaveformPlot::DrawTrace(Trace trace)
     m_vNewCovers.resize(nWidth);
     raster::CoverColumns(m_vRows, nPenWidth, m_nHeight, m_vNewCovers);
     const std::int64_t nLimit = m_nHeight;
+    const raster::ColumnCover* pNewCovers = m_vNewCovers.data();
     for (std::size_t x = 0; x < nWidth; ++x) {
-        const raster::ColumnCover was = pCovers[x];
-        const raster::ColumnCover now = m_vNewCovers[x];
+        const raster::ColumnCover& was = pCovers[x];
+        const raster::ColumnCover& now = pNewCovers[x];
         if (!bRecolour && was.nTop == now.nTop && was.nBottom == now.nBottom && !was.bGaps && !now.bGaps)
             continue;
-        pCovers[x] = now;
         if (!was.bGaps && !now.bGaps) {
             // Two runs of rows: only the rows in one and not the other change, unless the
             // colour does.
@@ -137,6 +137,8 @@ void CWaveformPlot::DrawTrace(Trace trace)
             paint(x, std::max<std::int64_t>(nTop, 0), std::min(nBottom, nLimit), true);
         });
     }
+    // The new covers become the trace's own; the old ones are the next redraw's scratch.
+    m_avTraceCovers[t].swap(m_vNewCovers);
     if (bChanged)
         m_abDirty[t] = true;
 }
