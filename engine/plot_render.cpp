@@ -78,7 +78,6 @@ void CWaveformPlot::DrawTrace(Trace trace)
     if (!bRecolour && m_avDrawnRows[t] == m_vRows)
         return;
     m_aTracePixel[t] = pixel;
-    m_avDrawnRows[t] = m_vRows;
 
     // Sets rows nTop .. nBottom - 1 of column x to the trace's colour or to black, keeps the
     // coverage in step and has the composite rebuilt there.
@@ -137,7 +136,8 @@ void CWaveformPlot::DrawTrace(Trace trace)
             paint(x, std::max<std::int64_t>(nTop, 0), std::min(nBottom, nLimit), true);
         });
     }
-    // The new covers become the trace's own; the old ones are the next redraw's scratch.
+    // The new rows and covers become the trace's own; the old ones are the next redraw's scratch.
+    m_avDrawnRows[t].swap(m_vRows);
     m_avTraceCovers[t].swap(m_vNewCovers);
     if (bChanged)
         m_abDirty[t] = true;
