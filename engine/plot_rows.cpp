@@ -7,21 +7,19 @@
 
 namespace {
 
-constexpr double kQuarterPeriod = 1.5707963267949;
+using waveform::kQuarterPeriod;
+using waveform::Sine;
 
 // Beyond this a product names no row of any layer seen from any zero line: 2^32 pixels.
 constexpr double kFarOutside = 4294967296.0;
-
-// How the value of a trace at a column is made: a sine times an amplitude.
-enum class SineKind {
-    Theta,             // sin(theta)
-    ThetaPlusQ,        // sin(theta + Q)
-    ThetaMinusQ,       // sin(theta - Q)
-    ThetaLessPhase,    // sin(theta - phi)
-    LessPhasePlusQ,    // sin((theta - phi) + Q)
-    LessPhaseMinusQ,   // sin((theta - phi) - Q)
-    ThetaPlusPhase,    // sin(theta + phi)
-};
+// Below this (2^30) a product's truncation fits an int with room for any zero line, so the fast
+// path may form the row itself.
+constexpr double kFastProductLimit = 1073741824.0;
+// How far from a whole number a product from the angle-sum sines must lie to truncate as the
+// value function's own does, relative to the amplitude times the scale. The sines lie within 1.5 of
+// zero and differ from the library's by less than 1e-14, so this is more than the difference in
+// every column; a wider margin only sends more columns to the value function.
+constexpr double kRelativeMargin = 3e-12;
 
 } // namespace
 
@@ -47,12 +45,12 @@ void CWaveformPlot::PrepareSineTables()
     m_vSinThetaPlusQ.resize(nWidth);
     m_vSinThetaMinusQ.resize(nWidth);
     for (std::size_t x = 0; x < nWidth; ++x) {
-        // The same expressions as the value functions, so these are their very sines.
+        // The same arguments as the value functions', so these are their very sines.
         const double dTheta = static_cast<double>(x) * m_dRadiansPerPixel;
-        m_vSinTheta[x] = std::sin(dTheta);
+        m_vSinTheta[x] = std::sin(waveform::SineArgument(Sine::Theta, dTheta, m_dPhase));
         m_vCosTheta[x] = std::cos(dTheta);
-        m_vSinThetaPlusQ[x] = std::sin(dTheta + kQuarterPeriod);
-        m_vSinThetaMinusQ[x] = std::sin(dTheta - kQuarterPeriod);
+        m_vSinThetaPlusQ[x] = std::sin(waveform::SineArgument(Sine::ThetaPlusQ, dTheta, m_dPhase));
+        m_vSinThetaMinusQ[x] = std::sin(waveform::SineArgument(Sine::ThetaMinusQ, dTheta, m_dPhase));
     }
     m_dTableRadiansPerPixel = m_dRadiansPerPixel;
     m_bPhaseTablesValid = false;
@@ -89,46 +87,17 @@ void CWaveformPlot::ComputeRows(Trace trace)
     const auto nWidth = static_cast<std::size_t>(m_nWidth);
     m_vRows.resize(nWidth);
 
-    SineKind eKind = SineKind::Theta;
-    double dAmplitude = 1.0;
-    ValueFn pExact = &CWaveformPlot::ValueVin;
-    switch (trace) {
-    case Trace::Vin:
-        pExact = &CWaveformPlot::ValueVin;
-        eKind = m_bConstantV ? SineKind::Theta : SineKind::ThetaPlusPhase;
-        dAmplitude = m_bConstantV ? 1.0 : m_dZ;
-        break;
-    case Trace::Iin:
-        pExact = &CWaveformPlot::ValueIin;
-        eKind = m_bConstantV ? SineKind::ThetaLessPhase : SineKind::Theta;
-        dAmplitude = m_bConstantV ? (1.0 / m_dZ) : 1.0;
-        break;
-    case Trace::VR:
-        pExact = &CWaveformPlot::ValueVR;
-        eKind = m_bConstantV ? SineKind::ThetaLessPhase : SineKind::Theta;
-        dAmplitude = m_bConstantV ? (m_dR / m_dZ) : m_dR;
-        break;
-    case Trace::VL:
-        pExact = &CWaveformPlot::ValueVL;
-        eKind = m_bConstantV ? SineKind::LessPhasePlusQ : SineKind::ThetaPlusQ;
-        dAmplitude = m_bConstantV ? (m_dL / m_dZ) : m_dL;
-        break;
-    case Trace::VC:
-        pExact = &CWaveformPlot::ValueVC;
-        eKind = m_bConstantV ? SineKind::LessPhaseMinusQ : SineKind::ThetaMinusQ;
-        dAmplitude = m_bConstantV ? (1.0 / (m_dZ * m_dC)) : (1.0 / m_dC);
-        break;
-    }
-
+    const waveform::Formula formula = waveform::FormulaOf(trace, m_bConstantV != 0);
+    const double dAmplitude = AmplitudeOf(formula.eAmplitude);
     const std::vector<double>* pTable = nullptr;
-    switch (eKind) {
-    case SineKind::Theta: pTable = &m_vSinTheta; break;
-    case SineKind::ThetaPlusQ: pTable = &m_vSinThetaPlusQ; break;
-    case SineKind::ThetaMinusQ: pTable = &m_vSinThetaMinusQ; break;
+    switch (formula.eSine) {
+    case Sine::Theta: pTable = &m_vSinTheta; break;
+    case Sine::ThetaPlusQ: pTable = &m_vSinThetaPlusQ; break;
+    case Sine::ThetaMinusQ: pTable = &m_vSinThetaMinusQ; break;
     default: break;
     }
     if (pTable != nullptr) {
-        // A product of 1.0 changes no value, so the unit sines need no special case.
+        // The value function's very sine times its amplitude: the value itself.
         for (std::size_t x = 0; x < nWidth; ++x)
             m_vRows[x] = RowOf((*pTable)[x] * dAmplitude);
         return;
@@ -141,7 +110,7 @@ void CWaveformPlot::ComputeRows(Trace trace)
     const double* pC = nullptr;
     double dA = 1.0;
     double dB = 0.0;
-    if (eKind == SineKind::ThetaPlusPhase) {
+    if (formula.eSine == Sine::PlusPhase) {
         // sin(theta + phi) = sin theta cos phi + cos theta sin phi.
         pS = m_vSinTheta.data();
         pC = m_vCosTheta.data();
@@ -152,21 +121,18 @@ void CWaveformPlot::ComputeRows(Trace trace)
         PreparePhaseTables();
         pS = m_vSinLessPhase.data();
         pC = m_vCosLessPhase.data();
-        if (eKind != SineKind::ThetaLessPhase) {
+        if (formula.eSine != Sine::LessPhase) {
             dA = s_dCosQ;
-            dB = eKind == SineKind::LessPhasePlusQ ? s_dSinQ : -s_dSinQ;
+            dB = formula.eSine == Sine::LessPhasePlusQ ? s_dSinQ : -s_dSinQ;
         }
     }
-    // The sines lie within 1.5 of zero, so this margin is at least 1e-12 times the scale plus the
-    // product, in every column; a wider margin than needed only sends more columns to the exact
-    // value.
-    const double dMargin = std::fabs(dAmplitude * m_dPixelsPerUnit) * 3e-12;
+    const double dMargin = std::fabs(dAmplitude * m_dPixelsPerUnit) * kRelativeMargin;
     for (std::size_t x = 0; x < nWidth; ++x) {
         // For sin A alone, b = 0 adds a zero and changes nothing but the sign of a zero, which
         // truncates to the same row.
         const double dSine = dA * pS[x] + dB * pC[x];
         const double dProduct = (dSine * dAmplitude) * m_dPixelsPerUnit;
-        if (std::fabs(dProduct) < 1073741824.0) {
+        if (std::fabs(dProduct) < kFastProductLimit) {
             const auto nTrunc = static_cast<std::int64_t>(dProduct);
             const double dFraction = std::fabs(dProduct - static_cast<double>(nTrunc));
             if (dFraction > dMargin && dFraction < 1.0 - dMargin) {
@@ -174,6 +140,6 @@ void CWaveformPlot::ComputeRows(Trace trace)
                 continue;
             }
         }
-        m_vRows[x] = RowOf((this->*pExact)(static_cast<double>(x)));
+        m_vRows[x] = RowOf(ValueOf(trace, static_cast<double>(x)));
     }
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/plot_owner.h"
+#include "engine/trace_raster.h"
+#include "engine/waveform_formula.h"
 #include "engine/win_types.h"
-#include "raster/column_cover.h"
 #include "raster/surface.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 // The plot engine of the series RLC circuit: holds R, L, C, the source mode, the visibility of the
@@ -18,8 +18,9 @@
 //
 // It knows nothing of widgets or of any window system: it reaches its owner only through
 // IPlotOwner and draws only into its own surfaces. It does not repaint anything itself; the
-// setters ask the owner to. Its fields are open, as the owner's paint handler reads the composite
-// directly; only the operations below write them.
+// setters ask the owner to. Its fields keep the design's names and stay open, so that tests can
+// read every one and set odd states directly; the owner reads through the const accessors at the
+// end and leaves all writing to the operations.
 class CWaveformPlot {
 public:
     CWaveformPlot() = default;
@@ -69,6 +70,16 @@ public:
     [[nodiscard]] double ValueVin(double x) const;
     [[nodiscard]] double ValueIin(double x) const;
 
+private:
+    using Trace = waveform::Trace;
+    static constexpr std::size_t kTraceCount = waveform::kTraceCount;
+
+    // The five trace rasters, in the order of waveform::Trace; each owns its layer. They come
+    // before the fields so that the layer fields below can name their layers.
+    std::array<CTraceRaster, kTraceCount> m_aTraces{CTraceRaster(1u << 0), CTraceRaster(1u << 1), CTraceRaster(1u << 2),
+                                                     CTraceRaster(1u << 3), CTraceRaster(1u << 4)};
+
+public:
     double m_dR = 0.1;
     double m_dL = 0.1;
     double m_dC = 0.1;
@@ -89,70 +100,47 @@ public:
     int m_nHeight = 0;
     int m_nPenScale = 1;
     raster::CSurface m_bmBackground;
-    raster::CSurface m_bmVin;
-    raster::CSurface m_bmIin;
-    raster::CSurface m_bmVR;
-    raster::CSurface m_bmVL;
-    raster::CSurface m_bmVC;
+    // The trace layers, written by their trace rasters alone. The program never reads them: the
+    // composite is built from the coverage, which mirrors them.
+    const raster::CSurface& m_bmVin = m_aTraces[static_cast<std::size_t>(Trace::Vin)].Layer();
+    const raster::CSurface& m_bmIin = m_aTraces[static_cast<std::size_t>(Trace::Iin)].Layer();
+    const raster::CSurface& m_bmVR = m_aTraces[static_cast<std::size_t>(Trace::VR)].Layer();
+    const raster::CSurface& m_bmVL = m_aTraces[static_cast<std::size_t>(Trace::VL)].Layer();
+    const raster::CSurface& m_bmVC = m_aTraces[static_cast<std::size_t>(Trace::VC)].Layer();
     raster::CSurface m_bmComposite;
 
+    // What the owner reads.
+    [[nodiscard]] const raster::CSurface& Composite() const { return m_bmComposite; }
+    [[nodiscard]] int Width() const { return m_nWidth; }
+    [[nodiscard]] int Height() const { return m_nHeight; }
+    [[nodiscard]] int PenScale() const { return m_nPenScale; }
+    [[nodiscard]] double R() const { return m_dR; }
+    [[nodiscard]] double L() const { return m_dL; }
+    [[nodiscard]] double C() const { return m_dC; }
+
 private:
-    // The five trace layers, in the order in which Compose lays them over the background.
-    enum class Trace : std::size_t { Vin, Iin, VR, VL, VC };
-    static constexpr std::size_t kTraceCount = 5;
-
-    // Rows nTop .. nBottom - 1 of one column; empty when nTop >= nBottom.
-    struct RowSpan {
-        int nTop = 0;
-        int nBottom = 0;
-        [[nodiscard]] bool IsEmpty() const { return nTop >= nBottom; }
-    };
-
-    // The rows of a layer to rebuild, per column: where its old shape changed and where its new
-    // one did, kept apart so that a trace that moves far makes two short spans, not a tall one.
-    struct DirtyRows {
-        std::vector<RowSpan> vOld;
-        std::vector<RowSpan> vNew;
-    };
-
-    using ValueFn = double (CWaveformPlot::*)(double) const;
-
     [[nodiscard]] bool CanDraw() const;
-    [[nodiscard]] raster::CSurface& LayerOf(Trace trace);
     [[nodiscard]] BOOL ShownFlagOf(Trace trace) const;
+    [[nodiscard]] double AmplitudeOf(waveform::Amplitude eAmplitude) const;
+    [[nodiscard]] double ValueOf(Trace trace, double x) const;
     void DrawTrace(Trace trace);
     void ComputeRows(Trace trace);
     void PrepareSineTables();
     void PreparePhaseTables();
     [[nodiscard]] int RowOf(double dValue) const;
-    [[nodiscard]] bool MakeCoverage();
-    void ComposeDirtyRows(const DirtyRows& dirty, std::uint8_t nShownBits);
+    void ComposeWhole(std::uint8_t nShownBits);
     void RedrawAfterComponentChange(void (CWaveformPlot::*pDrawOwnLayer)());
     void ComposeAndRefresh();
 
-    // What keeps a change cheap. Each trace layer is black but for the rows of each column that
-    // its trace covers (m_avTraceCovers); a redraw works out the new rows of each column from
-    // the polyline and writes only the pixels that change. The composite is rebuilt only in the
-    // rows of each column where a layer changed, or was shown or hidden, since the last compose
-    // (m_aDirtyRows, kept per layer so that far-apart traces do not make one tall span), and from
-    // the coverage rather than from the layers: one byte per pixel, stored column by column so
-    // that a column's rows lie together, whose bit t says that trace layer t is not black there
-    // and whose kBackgroundBit says that the background is not. A pixel's colour is then its
-    // visible bits' colours ORed, which is what ORing the layers gives. All of it stays exact:
-    // every pixel outside the spans is already what a whole redraw gives.
-    static constexpr std::uint8_t kBackgroundBit = 1u << kTraceCount;
-    std::array<std::vector<raster::ColumnCover>, kTraceCount> m_avTraceCovers;
-    std::array<DirtyRows, kTraceCount> m_aDirtyRows;
-    std::array<bool, kTraceCount> m_abDirty{};
+    // The composite is rebuilt only where a layer changed, or was shown or hidden, since the last
+    // compose (each trace raster's dirty spans), and from the coverage rather than from the layers.
+    // It stays exact: every pixel outside the spans is already what a whole rebuild gives.
+    CCoverage m_coverage;
+    raster::Pixel m_backgroundColour = raster::kBlackPixel;
     std::array<bool, kTraceCount> m_abComposedShown{};
-    // The colour and the rows of each trace as last drawn.
-    std::array<raster::Pixel, kTraceCount> m_aTracePixel{};
-    std::array<std::vector<int>, kTraceCount> m_avDrawnRows;
-    raster::Pixel m_backgroundPixel = raster::kBlackPixel;
-    std::unique_ptr<std::uint8_t[]> m_pCoverage;
     bool m_bComposeWhole = true;
+    // The rows of the trace being drawn; the trace raster hands back its old ones to use next.
     std::vector<int> m_vRows;
-    std::vector<raster::ColumnCover> m_vNewCovers;
 
     // The sines that do not depend on the circuit, per column, for the advance they were made
     // with: sin and cos of the angle, and the sine a quarter period ahead and behind.

@@ -2,52 +2,54 @@
 
 #include <cmath>
 
-namespace {
+// Each value keeps the design's order of operations: the sine's argument is built from left to
+// right, and its amplitude is a separate quotient multiplied in last (waveform_formula.h).
 
-// A quarter period as the design writes it; slightly larger than the nearest double to pi / 2.
-constexpr double kQuarterPeriod = 1.5707963267949;
+double CWaveformPlot::AmplitudeOf(waveform::Amplitude eAmplitude) const
+{
+    using waveform::Amplitude;
+    switch (eAmplitude) {
+    case Amplitude::One: return 1.0;
+    case Amplitude::Z: return m_dZ;
+    case Amplitude::R: return m_dR;
+    case Amplitude::L: return m_dL;
+    case Amplitude::OneOverC: return 1.0 / m_dC;
+    case Amplitude::OneOverZ: return 1.0 / m_dZ;
+    case Amplitude::ROverZ: return m_dR / m_dZ;
+    case Amplitude::LOverZ: return m_dL / m_dZ;
+    case Amplitude::OneOverZC: return 1.0 / (m_dZ * m_dC);
+    }
+    return 1.0;
+}
 
-} // namespace
-
-// Each formula keeps the design's order of operations: the sine's argument is built from left to
-// right, and its amplitude is a separate quotient multiplied in last.
+double CWaveformPlot::ValueOf(Trace trace, double x) const
+{
+    const waveform::Formula formula = waveform::FormulaOf(trace, m_bConstantV != 0);
+    const double dTheta = x * m_dRadiansPerPixel;
+    return std::sin(waveform::SineArgument(formula.eSine, dTheta, m_dPhase)) * AmplitudeOf(formula.eAmplitude);
+}
 
 double CWaveformPlot::ValueVin(double x) const
 {
-    const double dTheta = x * m_dRadiansPerPixel;
-    if (m_bConstantV)
-        return std::sin(dTheta);
-    return std::sin(dTheta + m_dPhase) * m_dZ;
+    return ValueOf(Trace::Vin, x);
 }
 
 double CWaveformPlot::ValueIin(double x) const
 {
-    const double dTheta = x * m_dRadiansPerPixel;
-    if (m_bConstantV)
-        return std::sin(dTheta - m_dPhase) * (1.0 / m_dZ);
-    return std::sin(dTheta);
+    return ValueOf(Trace::Iin, x);
 }
 
 double CWaveformPlot::ValueVR(double x) const
 {
-    const double dTheta = x * m_dRadiansPerPixel;
-    if (m_bConstantV)
-        return std::sin(dTheta - m_dPhase) * (m_dR / m_dZ);
-    return std::sin(dTheta) * m_dR;
+    return ValueOf(Trace::VR, x);
 }
 
 double CWaveformPlot::ValueVL(double x) const
 {
-    const double dTheta = x * m_dRadiansPerPixel;
-    if (m_bConstantV)
-        return std::sin((dTheta - m_dPhase) + kQuarterPeriod) * (m_dL / m_dZ);
-    return std::sin(dTheta + kQuarterPeriod) * m_dL;
+    return ValueOf(Trace::VL, x);
 }
 
 double CWaveformPlot::ValueVC(double x) const
 {
-    const double dTheta = x * m_dRadiansPerPixel;
-    if (m_bConstantV)
-        return std::sin((dTheta - m_dPhase) - kQuarterPeriod) * (1.0 / (m_dZ * m_dC));
-    return std::sin(dTheta - kQuarterPeriod) * (1.0 / m_dC);
+    return ValueOf(Trace::VC, x);
 }

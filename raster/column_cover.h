@@ -8,164 +8,156 @@
 
 namespace raster {
 
-// What DrawColumnPolyline sets in one column, worked out from the polyline alone, so that a caller
-// who redraws a polyline can touch only the pixels that change. Column x is that of rows[x], as
-// for DrawColumnPolyline with nFirstX = 0.
+// Rows nTop .. nBottom - 1 of one column, in 64 bits so that rows near the ends of int can be
+// widened without overflow; empty when nTop >= nBottom.
+struct RowRun {
+    std::int64_t nTop = 0;
+    std::int64_t nBottom = 0;
+    [[nodiscard]] constexpr bool IsEmpty() const { return nTop >= nBottom; }
+};
+
+// The column rule: what DrawLine sets with a 1-pixel pen for the segment from (j, y0) to
+// (j + 1, y1), split by column. A segment with |y1 - y0| <= 1 steps along x and sets its start point
+// alone, in column j. A steeper one steps along y, |y1 - y0| rows, and as DrawLine takes halves
+// away from the start point, the first ceil(|y1 - y0| / 2) of its rows lie in column j and the
+// rest in column j + 1, always next to the end point, where the following segment begins.
 //
-// Calls fn(nTop, nBottom) for each piece of rows nTop .. nBottom - 1 that some segment sets in
-// column x with a pen nPenWidth pixels wide, before clipping to any surface, in order along the
-// polyline: the piece of each segment that ends next to where the next one's begins comes just
-// before it. A column holds at most nPenWidth + 1 pieces.
+// This is the one statement of the rule; the column covers below and the engine's redraw follow
+// it, and the tests hold it to DrawLine.
+struct SegmentColumns {
+    bool bSteep = false; // steps along y, so a wide pen widens it to the right rather than down
+    RowRun start;        // in column j
+    RowRun next;         // in column j + 1; empty unless steep
+};
+
+[[nodiscard]] constexpr SegmentColumns ColumnsOfSegment(std::int64_t y0, std::int64_t y1)
+{
+    const std::int64_t nDy = y1 - y0;
+    if (nDy >= -1 && nDy <= 1)
+        return {false, {y0, y0 + 1}, {}};
+    const std::int64_t nMid = ((nDy < 0 ? -nDy : nDy) + 1) / 2;
+    if (nDy > 0)
+        return {true, {y0, y0 + nMid}, {y0 + nMid, y1}};
+    return {true, {y0 - nMid + 1, y0 + 1}, {y1 + 1, y0 - nMid + 1}};
+}
+
+// Calls fn(nTop, nBottom) for each piece of rows nTop .. nBottom - 1 that the polyline through
+// (x, rows[x]) sets in column x with a pen nPenWidth pixels wide (DrawLine's pen rule on the column
+// rule above), before clipping to any surface, in order along the polyline: the piece of each
+// segment that ends next to where the next one's begins comes just before it. A column holds at
+// most nPenWidth + 1 pieces.
 template <typename Fn>
 void ForEachPieceOfColumn(std::span<const int> rows, std::size_t x, int nPenWidth, Fn&& fn)
 {
     if (rows.size() < 2 || x >= rows.size())
         return;
     const auto nPen = static_cast<std::size_t>(nPenWidth);
-    // A steep segment from column j sets its first half in columns j .. j + pen - 1 and its second
-    // in j + 1 .. j + pen; a flat one sets pen rows from its start point, in column j alone.
+    // A steep segment from column j sets its start piece in columns j .. j + pen - 1 and its next
+    // piece in j + 1 .. j + pen; a flat one sets pen rows from its start point, in column j alone.
     const std::size_t nFirst = x >= nPen ? x - nPen : 0;
     const std::size_t nLast = std::min(x, rows.size() - 2);
     for (std::size_t j = nFirst; j <= nLast; ++j) {
-        const std::int64_t y0 = rows[j];
-        const std::int64_t nDy = std::int64_t{rows[j + 1]} - y0;
-        if (nDy >= -1 && nDy <= 1) {
+        const SegmentColumns segment = ColumnsOfSegment(rows[j], rows[j + 1]);
+        if (!segment.bSteep) {
             if (j == x)
-                fn(y0, y0 + nPenWidth);
+                fn(segment.start.nTop, segment.start.nTop + nPenWidth);
             continue;
         }
-        const std::int64_t nMid = ((nDy < 0 ? -nDy : nDy) + 1) / 2;
-        const bool bFirstHalf = x - j < nPen;
-        const bool bSecondHalf = x > j;
-        if (nDy > 0) {
-            if (bFirstHalf)
-                fn(y0, y0 + nMid);
-            if (bSecondHalf)
-                fn(y0 + nMid, y0 + nDy);
-        } else {
-            if (bFirstHalf)
-                fn(y0 - nMid + 1, y0 + 1);
-            if (bSecondHalf)
-                fn(y0 + nDy + 1, y0 - nMid + 1);
-        }
+        if (x - j < nPen)
+            fn(segment.start.nTop, segment.start.nBottom);
+        if (x > j)
+            fn(segment.next.nTop, segment.next.nBottom);
     }
 }
 
-// The rows that DrawColumnPolyline sets in column x of a surface nHeight tall, held as the span
-// from the first to the last of them: rows nTop .. nBottom - 1, empty when nTop >= nBottom. When
-// bGaps is false every row of the span is set; when it is true some between may not be.
+// The rows that the polyline sets in column x of a surface nHeight tall, held as the span from the
+// first to the last of them: rows nTop .. nBottom - 1, empty when nTop >= nBottom. When bGaps is
+// false every row of the span is set; when it is true some between may not be.
 struct ColumnCover {
     int nTop = 0;
     int nBottom = 0;
     bool bGaps = false;
     [[nodiscard]] bool IsEmpty() const { return nTop >= nBottom; }
+    friend bool operator==(const ColumnCover&, const ColumnCover&) = default;
 };
 
 namespace detail {
 
-// Collects the pieces of one column in order along the polyline into the span from the first row
-// to the last, noting when a piece neither overlaps nor touches the one before it: only then can
-// rows between be left unset.
-class CColumnPieces {
-public:
-    void Add(std::int64_t nTop, std::int64_t nBottom)
-    {
-        if (!m_bAny) {
-            m_nTop = nTop;
-            m_nBottom = nBottom;
-            m_bAny = true;
-        } else {
-            m_bGaps = m_bGaps || nTop > m_nLastBottom || nBottom < m_nLastTop;
-            m_nTop = std::min(m_nTop, nTop);
-            m_nBottom = std::max(m_nBottom, nBottom);
-        }
-        m_nLastTop = nTop;
-        m_nLastBottom = nBottom;
-    }
-
-    // Field by field: a whole struct built on the stack and copied out stalls the store queue.
-    void Cover(std::int64_t nHeight, ColumnCover& cover) const
-    {
-        const int nTop = m_bAny ? static_cast<int>(std::clamp<std::int64_t>(m_nTop, 0, nHeight)) : 0;
-        const int nBottom = m_bAny ? static_cast<int>(std::clamp<std::int64_t>(m_nBottom, 0, nHeight)) : 0;
-        cover.nTop = nTop;
-        cover.nBottom = nBottom;
-        cover.bGaps = m_bGaps && nTop < nBottom;
-    }
-
-private:
-    std::int64_t m_nTop = 0, m_nBottom = 0, m_nLastTop = 0, m_nLastBottom = 0;
-    bool m_bAny = false, m_bGaps = false;
-};
-
-// The pen two pixels wide, the plot's own on a screen of standard resolution. Column x holds at
-// most three pieces: the second half of segment x - 2 and the whole of segment x - 1 when they are
-// steep, and the start of segment x. Each steep segment's rows end next to the next segment's
-// start point, where the next one's begin, so the first touches the second and the second the
-// third: only the first and the third, with no second between, can leave a gap.
-inline void CoverColumnsPen2(std::span<const int> rows, int nHeight, std::span<ColumnCover> covers)
+// The cover of rows nTop .. nBottom - 1 on a surface nHeight tall.
+[[nodiscard]] inline ColumnCover ClippedCover(std::int64_t nTop, std::int64_t nBottom, bool bGaps, std::int64_t nHeight)
 {
-    const std::size_t nColumns = rows.size();
-    // An absent piece is an empty span that no minimum or maximum takes from.
-    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
-    struct Piece {
-        std::int64_t nTop = kNone, nBottom = -kNone;
-        [[nodiscard]] bool IsThere() const { return nTop != kNone; }
-    };
-    Piece secondBefore; // the second half of segment x - 2, when steep
-    Piece wholeLast;    // all of segment x - 1, when steep
-    Piece secondLast;   // the second half of segment x - 1, when steep
-    const std::int64_t nLimit = nHeight;
-    for (std::size_t x = 0; x < nColumns; ++x) {
-        Piece start;  // what segment x sets in its own column
-        Piece whole;
-        Piece second;
-        if (x + 1 < nColumns) {
-            const std::int64_t y0 = rows[x];
-            const std::int64_t nDy = std::int64_t{rows[x + 1]} - y0;
-            if (nDy >= -1 && nDy <= 1) {
-                start = {y0, y0 + 2};
-            } else {
-                const std::int64_t nMid = ((nDy < 0 ? -nDy : nDy) + 1) / 2;
-                if (nDy > 0) {
-                    start = {y0, y0 + nMid};
-                    second = {y0 + nMid, y0 + nDy};
-                    whole = {y0, y0 + nDy};
-                } else {
-                    start = {y0 - nMid + 1, y0 + 1};
-                    second = {y0 + nDy + 1, y0 - nMid + 1};
-                    whole = {y0 + nDy + 1, y0 + 1};
-                }
-            }
-        }
-        const std::int64_t nTop = std::min({secondBefore.nTop, wholeLast.nTop, start.nTop});
-        const std::int64_t nBottom = std::max({secondBefore.nBottom, wholeLast.nBottom, start.nBottom});
-        const bool bGaps = secondBefore.IsThere() && !wholeLast.IsThere() && start.IsThere() &&
-                           (start.nTop > secondBefore.nBottom || start.nBottom < secondBefore.nTop);
-        ColumnCover& cover = covers[x];
-        cover.nTop = nTop == kNone ? 0 : static_cast<int>(std::clamp<std::int64_t>(nTop, 0, nLimit));
-        cover.nBottom = nTop == kNone ? 0 : static_cast<int>(std::clamp<std::int64_t>(nBottom, 0, nLimit));
-        cover.bGaps = bGaps && cover.nTop < cover.nBottom;
-        secondBefore = secondLast;
-        wholeLast = whole;
-        secondLast = second;
-    }
+    const int nClippedTop = static_cast<int>(std::clamp<std::int64_t>(nTop, 0, nHeight));
+    const int nClippedBottom = static_cast<int>(std::clamp<std::int64_t>(nBottom, 0, nHeight));
+    return {nClippedTop, nClippedBottom, bGaps && nClippedTop < nClippedBottom};
 }
 
-// Any pen width, column by column.
+// Any pen width: each column's pieces in order along the polyline, gathered into the span from the
+// first row to the last. Rows between can be left unset only where a piece neither overlaps nor
+// touches the one before it.
 inline void CoverColumnsAnyPen(std::span<const int> rows, int nPenWidth, int nHeight, std::span<ColumnCover> covers)
 {
     for (std::size_t x = 0; x < rows.size(); ++x) {
-        CColumnPieces pieces;
-        ForEachPieceOfColumn(rows, x, nPenWidth, [&](std::int64_t nTop, std::int64_t nBottom) { pieces.Add(nTop, nBottom); });
-        pieces.Cover(nHeight, covers[x]);
+        bool bAny = false;
+        bool bGaps = false;
+        RowRun span;
+        RowRun last;
+        ForEachPieceOfColumn(rows, x, nPenWidth, [&](std::int64_t nTop, std::int64_t nBottom) {
+            if (!bAny) {
+                span = {nTop, nBottom};
+                bAny = true;
+            } else {
+                bGaps = bGaps || nTop > last.nBottom || nBottom < last.nTop;
+                span = {std::min(span.nTop, nTop), std::max(span.nBottom, nBottom)};
+            }
+            last = {nTop, nBottom};
+        });
+        covers[x] = bAny ? ClippedCover(span.nTop, span.nBottom, bGaps, nHeight) : ColumnCover{};
+    }
+}
+
+// The pen two pixels wide, the plot's own on a screen of standard resolution: the same covers as
+// CoverColumnsAnyPen gives for it, in one pass that looks at each segment once. Column x holds at
+// most three pieces: the next piece of segment x - 2 and the whole of segment x - 1 when they are
+// steep, and the start of segment x. Each steep segment's rows end next to the following segment's
+// start point, so the first touches the second and the second the third: only the first and the
+// third, with no second between, can leave a gap.
+inline void CoverColumnsPen2(std::span<const int> rows, int nHeight, std::span<ColumnCover> covers)
+{
+    // An absent piece is an empty span that no minimum or maximum takes from.
+    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+    constexpr RowRun kAbsent{kNone, -kNone};
+    RowRun nextBefore = kAbsent; // the next piece of segment x - 2, when steep
+    RowRun wholeLast = kAbsent;  // all of segment x - 1, when steep
+    RowRun nextLast = kAbsent;   // the next piece of segment x - 1, when steep
+    for (std::size_t x = 0; x < rows.size(); ++x) {
+        RowRun start = kAbsent;
+        RowRun whole = kAbsent;
+        RowRun next = kAbsent;
+        if (x + 1 < rows.size()) {
+            const SegmentColumns segment = ColumnsOfSegment(rows[x], rows[x + 1]);
+            if (!segment.bSteep) {
+                start = {segment.start.nTop, segment.start.nTop + 2};
+            } else {
+                start = segment.start;
+                next = segment.next;
+                whole = {std::min(start.nTop, next.nTop), std::max(start.nBottom, next.nBottom)};
+            }
+        }
+        const std::int64_t nTop = std::min({nextBefore.nTop, wholeLast.nTop, start.nTop});
+        const std::int64_t nBottom = std::max({nextBefore.nBottom, wholeLast.nBottom, start.nBottom});
+        const bool bGaps = nextBefore.nTop != kNone && wholeLast.nTop == kNone && start.nTop != kNone &&
+                           (start.nTop > nextBefore.nBottom || start.nBottom < nextBefore.nTop);
+        covers[x] = nTop == kNone ? ColumnCover{} : ClippedCover(nTop, nBottom, bGaps, nHeight);
+        nextBefore = nextLast;
+        wholeLast = whole;
+        nextLast = next;
     }
 }
 
 } // namespace detail
 
-// Fills covers[x] for every column x of the polyline (covers must be as long as rows), going over
-// each segment once.
+// Fills covers[x] for every column x of the polyline through (x, rows[x]) drawn with a pen
+// nPenWidth pixels wide on a surface nHeight tall; covers must be as long as rows.
 inline void CoverColumns(std::span<const int> rows, int nPenWidth, int nHeight, std::span<ColumnCover> covers)
 {
     if (nPenWidth == 2)

@@ -4,8 +4,6 @@
 #include "raster/rect.h"
 #include "raster/surface.h"
 
-#include <span>
-
 namespace raster {
 
 // Sets every pixel of `rect` that lies on the surface to black. Nothing happens off the surface or
@@ -22,18 +20,13 @@ void FillBlack(CSurface& surface, const Rect& rect);
 // - A pen n pixels wide sets n - 1 more pixels beside each one: those below it (y + 1 .. y + n - 1)
 //   on an x-major line, those to its right (x + 1 .. x + n - 1) on a y-major line. So a 1-pixel
 //   pen sets the line alone and a 2-pixel pen adds the pixel below or to the right.
+// - A segment one column long, as a plotted function's polyline is made of, thus follows the
+//   column rule of raster/column_cover.h, which says which rows fall in which column.
 // - Coordinates may be any int, however far off the surface. The line is clipped, never clamped:
 //   it sets exactly the pixels on the surface that the same line would set on a surface large
 //   enough to hold it, and nothing along an edge. The work is bounded by the surface's size, not
 //   by the line's length or the pen's width, and no intermediate value overflows.
 void DrawLine(CSurface& surface, const Pen& pen, int x0, int y0, int x1, int y1);
-
-// Draws the polyline through (nFirstX + i, rows[i]) for i = 0 .. rows.size() - 1, setting exactly
-// the pixels that DrawLine from each point to the next would set (so no end point of the last
-// segment), for a pen of any width. It serves polylines with one point per column, such as plotted
-// functions, faster than one DrawLine a segment; rows may be any int, and the work is bounded by
-// the surface's size per segment.
-void DrawColumnPolyline(CSurface& surface, const Pen& pen, int nFirstX, std::span<const int> rows);
 
 // The current point of a polyline, as a drawing context keeps it: MoveTo sets it, LineTo draws
 // from it with DrawLine's contract and makes the end point current. It borrows the surface and
@@ -60,17 +53,5 @@ private:
     int m_nX = 0;
     int m_nY = 0;
 };
-
-enum class RasterOp {
-    Copy, // D = S
-    Or,   // D = D OR S, bitwise on the pixel values
-};
-
-// Combines the nWidth x nHeight block of `src` at (nSrcX, nSrcY) into `dst` at (nDstX, nDstY).
-// The block is clipped to both surfaces: a pixel changes only where both its destination and its
-// source lie on their surfaces; a negative or zero size, or an empty surface, changes nothing.
-// `src` and `dst` must be different surfaces.
-void Blit(CSurface& dst, int nDstX, int nDstY, int nWidth, int nHeight, const CSurface& src,
-          int nSrcX, int nSrcY, RasterOp op);
 
 } // namespace raster

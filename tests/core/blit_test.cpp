@@ -1,4 +1,4 @@
-#include "raster/operations.h"
+#include "reference_render.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ raster::CSurface Filled(int nWidth, int nHeight, raster::Pixel nPixel)
 }
 
 struct TruthRow {
-    raster::RasterOp op;
+    reference::RasterOp op;
     raster::Colorref src;
     raster::Colorref dst;
     raster::Colorref expected;
@@ -27,7 +27,7 @@ struct TruthRow {
 
 TEST(Blit, RasterOperationsActBitwiseOnThePixelValues)
 {
-    using raster::RasterOp;
+    using reference::RasterOp;
     const TruthRow table[] = {
         {RasterOp::Copy, 0x0000FF00, 0x000000FF, 0x0000FF00},
         {RasterOp::Copy, 0x00000000, 0x00FFFFFF, 0x00000000},
@@ -40,7 +40,7 @@ TEST(Blit, RasterOperationsActBitwiseOnThePixelValues)
     for (const TruthRow& row : table) {
         raster::CSurface src = Filled(1, 1, raster::PixelFromColorref(row.src));
         raster::CSurface dst = Filled(1, 1, raster::PixelFromColorref(row.dst));
-        raster::Blit(dst, 0, 0, 1, 1, src, 0, 0, row.op);
+        reference::Blit(dst, 0, 0, 1, 1, src, 0, 0, row.op);
         EXPECT_EQ(dst.At(0, 0), raster::PixelFromColorref(row.expected))
             << "op " << static_cast<int>(row.op) << std::hex << " src " << row.src << " dst " << row.dst;
     }
@@ -66,9 +66,9 @@ TEST_P(BlitClip, ChangesOnlyPixelsWhoseDestinationAndSourceLieOnTheirSurfaces)
     for (int y = 0; y < kSrcH; ++y)
         for (int x = 0; x < kSrcW; ++x)
             src.Scanline(y)[x] = 0xFF000000u | static_cast<raster::Pixel>(0x100 * (x + 1) + 0x10000 * (y + 1));
-    for (raster::RasterOp op : {raster::RasterOp::Copy, raster::RasterOp::Or}) {
+    for (reference::RasterOp op : {reference::RasterOp::Copy, reference::RasterOp::Or}) {
         raster::CSurface dst = Filled(kDstW, kDstH, kUntouched);
-        raster::Blit(dst, c.nDstX, c.nDstY, c.nWidth, c.nHeight, src, c.nSrcX, c.nSrcY, op);
+        reference::Blit(dst, c.nDstX, c.nDstY, c.nWidth, c.nHeight, src, c.nSrcX, c.nSrcY, op);
         for (int y = 0; y < kDstH; ++y) {
             for (int x = 0; x < kDstW; ++x) {
                 const std::int64_t bx = std::int64_t{x} - c.nDstX;
@@ -80,7 +80,7 @@ TEST_P(BlitClip, ChangesOnlyPixelsWhoseDestinationAndSourceLieOnTheirSurfaces)
                 raster::Pixel expected = kUntouched;
                 if (bInBlock && bOnSource) {
                     const raster::Pixel s = src.At(static_cast<int>(sx), static_cast<int>(sy));
-                    expected = op == raster::RasterOp::Copy ? s : (s | kUntouched);
+                    expected = op == reference::RasterOp::Copy ? s : (s | kUntouched);
                 }
                 ASSERT_EQ(dst.At(x, y), expected) << "pixel " << x << "," << y;
             }

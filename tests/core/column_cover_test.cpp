@@ -1,5 +1,6 @@
 #include "raster/column_cover.h"
 #include "raster/operations.h"
+#include "reference_render.h"
 
 #include <gtest/gtest.h>
 
@@ -13,31 +14,48 @@ namespace {
 
 constexpr raster::Colorref kGreen = 0x0000FF00;
 
-// Random polylines, mostly near a small surface and sometimes anywhere in int, against what
-// DrawColumnPolyline sets, column by column: the cover's span holds exactly the set rows when it
-// claims no gaps and at least them otherwise, and the pieces set exactly those rows.
-TEST(ColumnCover, DescribesWhatThePolylineSetsInEachColumn)
-{
-    constexpr int kWidth = 19;
-    constexpr int kHeight = 13;
-    std::mt19937 rng(2026);
-    std::uniform_int_distribution<int> near(-20, 32);
-    std::uniform_int_distribution<int> any(INT_MIN, INT_MAX);
-    std::uniform_int_distribution<int> kind(0, 7);
-    int nGapped = 0;
-    for (int i = 0; i < 6000; ++i) {
-        std::vector<int> rows(1 + i % kWidth);
-        // Smooth runs, as plotted functions give, with steep jumps and far-off rows among them.
-        int y = near(rng);
+constexpr int kWidth = 19;
+constexpr int kHeight = 13;
+
+// Random polylines of up to kWidth points, mostly near a surface kWidth x kHeight and sometimes
+// anywhere in int: smooth runs, as plotted functions give, with steep jumps and far-off rows among
+// them.
+class CRandomPolylines {
+public:
+    explicit CRandomPolylines(unsigned nSeed) : m_rng(nSeed) {}
+
+    std::vector<int> Next(std::size_t nPoints)
+    {
+        std::vector<int> rows(nPoints);
+        int y = m_near(m_rng);
         for (int& row : rows) {
-            const int nKind = kind(rng);
-            y = nKind == 0 ? any(rng) : nKind == 1 ? near(rng) : std::clamp(y + nKind - 4, -40, 50);
+            const int nKind = m_kind(m_rng);
+            y = nKind == 0 ? m_any(m_rng) : nKind == 1 ? m_near(m_rng) : std::clamp(y + nKind - 4, -40, 50);
             row = y;
         }
+        return rows;
+    }
+
+private:
+    std::mt19937 m_rng;
+    std::uniform_int_distribution<int> m_near{-20, 32};
+    std::uniform_int_distribution<int> m_any{INT_MIN, INT_MAX};
+    std::uniform_int_distribution<int> m_kind{0, 7};
+};
+
+// Against what DrawLine from each point to the next sets, column by column: the cover's span holds
+// exactly the set rows when it claims no gaps and at least them otherwise, and the pieces set
+// exactly those rows.
+TEST(ColumnCover, DescribesWhatThePolylineSetsInEachColumn)
+{
+    CRandomPolylines polylines(2026);
+    int nGapped = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const std::vector<int> rows = polylines.Next(static_cast<std::size_t>(1 + i % kWidth));
         const int nPenWidth = 1 + i % 6;
         raster::CSurface drawn = raster::CSurface::Make(kWidth, kHeight);
         raster::FillBlack(drawn, drawn.Bounds());
-        raster::DrawColumnPolyline(drawn, raster::MakePen(nPenWidth, kGreen), 0, rows);
+        reference::DrawPolyline(drawn, raster::MakePen(nPenWidth, kGreen), 0, rows);
         std::vector<raster::ColumnCover> covers(rows.size());
         raster::CoverColumns(rows, nPenWidth, kHeight, covers);
 
@@ -62,6 +80,21 @@ TEST(ColumnCover, DescribesWhatThePolylineSetsInEachColumn)
     }
     // The cases reach columns whose pieces lie apart, not only single runs.
     EXPECT_GT(nGapped, 0);
+}
+
+// The plot's own pen has a pass of its own that looks at each segment once; it must give exactly
+// the covers of the general walk over each column's pieces.
+TEST(ColumnCover, TheTwoPixelPenPassEqualsTheGeneralWalk)
+{
+    CRandomPolylines polylines(17);
+    for (int i = 0; i < 6000; ++i) {
+        const std::vector<int> rows = polylines.Next(static_cast<std::size_t>(1 + i % kWidth));
+        std::vector<raster::ColumnCover> fast(rows.size());
+        std::vector<raster::ColumnCover> general(rows.size());
+        raster::detail::CoverColumnsPen2(rows, kHeight, fast);
+        raster::detail::CoverColumnsAnyPen(rows, 2, kHeight, general);
+        ASSERT_EQ(fast, general) << "case " << i;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/waveform_plot.h"
 #include "recording_owner.h"
+#include "reference_render.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,7 @@ TEST_P(LayerFailure, FreesTheLayersAlreadyMadeAndKeepsWorkingWithout)
     EXPECT_EQ(plot.Create(&owner, 371, 220, 1.0, 2.0, 3.0), FALSE);
     g_nFailAt = 0;
 
-    for (const raster::CSurface* pLayer : {&plot.m_bmBackground, &plot.m_bmVin, &plot.m_bmIin, &plot.m_bmVR,
-                                           &plot.m_bmVL, &plot.m_bmVC, &plot.m_bmComposite})
+    for (const raster::CSurface* pLayer : reference::AllLayers(plot))
         EXPECT_TRUE(pLayer->IsEmpty());
     // What was recorded before the layers stays; the impedance was never computed.
     EXPECT_EQ(plot.m_pDlg, &owner);

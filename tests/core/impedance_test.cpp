@@ -1,5 +1,6 @@
 #include "engine/waveform_plot.h"
 #include "recording_owner.h"
+#include "reference_render.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,7 @@ TEST(PlotDefaults, ANewPlotHoldsTheStartingValuesAndNoLayers)
     EXPECT_EQ(plot.m_pDlg, nullptr);
     EXPECT_EQ(plot.m_nWidth, 0);
     EXPECT_EQ(plot.m_nHeight, 0);
-    for (const raster::CSurface* pLayer : {&plot.m_bmBackground, &plot.m_bmVin, &plot.m_bmIin, &plot.m_bmVR,
-                                           &plot.m_bmVL, &plot.m_bmVC, &plot.m_bmComposite})
+    for (const raster::CSurface* pLayer : reference::AllLayers(plot))
         EXPECT_TRUE(pLayer->IsEmpty());
 }
 

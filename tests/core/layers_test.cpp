@@ -25,8 +25,7 @@ TEST_P(CreatedPlot, HoldsTheBackgroundEveryTraceAndTheirComposite)
     CWaveformPlot plot;
     ASSERT_EQ(plot.Create(&owner, c.nWidth, c.nHeight, 1.0, 1.0, 1.0), TRUE);
 
-    for (const raster::CSurface* pLayer : {&plot.m_bmBackground, &plot.m_bmVin, &plot.m_bmIin, &plot.m_bmVR,
-                                           &plot.m_bmVL, &plot.m_bmVC, &plot.m_bmComposite}) {
+    for (const raster::CSurface* pLayer : reference::AllLayers(plot)) {
         EXPECT_EQ(pLayer->Width(), c.nWidth);
         EXPECT_EQ(pLayer->Height(), c.nHeight);
     }
@@ -181,8 +180,7 @@ TEST(CreateFailure, ASizeWithNoLayerLeavesNoSurfaceButKeepsTheState)
     EXPECT_EQ(plot.m_nHeight, 220);
     EXPECT_EQ(plot.m_dR, 2.0);
     EXPECT_EQ(plot.m_nCenterY, 110);
-    for (const raster::CSurface* pLayer : {&plot.m_bmBackground, &plot.m_bmVin, &plot.m_bmIin, &plot.m_bmVR,
-                                           &plot.m_bmVL, &plot.m_bmVC, &plot.m_bmComposite})
+    for (const raster::CSurface* pLayer : reference::AllLayers(plot))
         EXPECT_TRUE(pLayer->IsEmpty());
     EXPECT_TRUE(owner.m_impedances.empty());
 }
@@ -194,8 +192,7 @@ TEST(Layers, DeleteLayersFreesEveryLayerOnceAndKeepsTheRest)
     ASSERT_EQ(plot.Create(&owner, 40, 30, 1.0, 1.0, 1.0), TRUE);
     plot.DeleteLayers();
     plot.DeleteLayers();
-    for (const raster::CSurface* pLayer : {&plot.m_bmBackground, &plot.m_bmVin, &plot.m_bmIin, &plot.m_bmVR,
-                                           &plot.m_bmVL, &plot.m_bmVC, &plot.m_bmComposite})
+    for (const raster::CSurface* pLayer : reference::AllLayers(plot))
         EXPECT_TRUE(pLayer->IsEmpty());
     EXPECT_EQ(plot.m_nWidth, 40);
     EXPECT_EQ(plot.m_nCenterY, 15);

@@ -1,4 +1,5 @@
 #include "raster/operations.h"
+#include "reference_render.h"
 
 #include <gtest/gtest.h>
 
@@ -182,35 +183,8 @@ TEST(LineClipping, APartlyHiddenLineEqualsTheSameLineOnALargerSurfaceCropped)
         raster::CSurface large = BlackSurface(16 + 2 * kMargin, 12 + 2 * kMargin);
         raster::DrawLine(large, pen, x0 + kMargin, y0 + kMargin, x1 + kMargin, y1 + kMargin);
         raster::CSurface cropped = BlackSurface(16, 12);
-        raster::Blit(cropped, 0, 0, 16, 12, large, kMargin, kMargin, raster::RasterOp::Copy);
+        reference::Blit(cropped, 0, 0, 16, 12, large, kMargin, kMargin, reference::RasterOp::Copy);
         ASSERT_EQ(Picture(small), Picture(cropped)) << x0 << "," << y0 << " -> " << x1 << "," << y1;
-    }
-}
-
-} // namespace
-
-namespace {
-
-TEST(ColumnPolyline, SetsExactlyThePixelsOfOneLineASegment)
-{
-    std::mt19937 rng(99);
-    std::uniform_int_distribution<int> near(-20, 32);
-    std::uniform_int_distribution<int> any(INT_MIN, INT_MAX);
-    std::uniform_int_distribution<int> kind(0, 5);
-    for (int i = 0; i < 4000; ++i) {
-        std::vector<int> rows(1 + i % 23);
-        for (int& y : rows)
-            y = kind(rng) == 0 ? any(rng) : near(rng);
-        const int nFirstX = near(rng);
-        const raster::Pen pen = raster::MakePen(1 + i % 4, kGreen);
-        raster::CSurface expected = BlackSurface(16, 12);
-        for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
-            const int x = nFirstX + static_cast<int>(k);
-            raster::DrawLine(expected, pen, x, rows[k], x + 1, rows[k + 1]);
-        }
-        raster::CSurface actual = BlackSurface(16, 12);
-        raster::DrawColumnPolyline(actual, pen, nFirstX, rows);
-        ASSERT_EQ(Picture(actual), Picture(expected)) << "case " << i;
     }
 }
 

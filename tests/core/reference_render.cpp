@@ -2,10 +2,12 @@
 
 #include "raster/operations.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace reference {
 namespace {
@@ -22,18 +24,6 @@ raster::Colorref ColourOf(const CWaveformPlot& plot, Trace trace)
     return 0;
 }
 
-double ValueOf(const CWaveformPlot& plot, Trace trace, double x)
-{
-    switch (trace) {
-    case Trace::Vin: return plot.ValueVin(x);
-    case Trace::Iin: return plot.ValueIin(x);
-    case Trace::VR: return plot.ValueVR(x);
-    case Trace::VL: return plot.ValueVL(x);
-    case Trace::VC: return plot.ValueVC(x);
-    }
-    return 0.0;
-}
-
 // Rows whose product fits comfortably are exactly the truncated ones; anything else lies so far
 // off the layer that any row beyond it gives the same clipped picture.
 int RowOf(const CWaveformPlot& plot, double dValue)
@@ -48,6 +38,18 @@ int RowOf(const CWaveformPlot& plot, double dValue)
 }
 
 } // namespace
+
+double ValueOf(const CWaveformPlot& plot, Trace trace, double x)
+{
+    switch (trace) {
+    case Trace::Vin: return plot.ValueVin(x);
+    case Trace::Iin: return plot.ValueIin(x);
+    case Trace::VR: return plot.ValueVR(x);
+    case Trace::VL: return plot.ValueVL(x);
+    case Trace::VC: return plot.ValueVC(x);
+    }
+    return 0.0;
+}
 
 const char* NameOf(Trace trace)
 {
@@ -73,22 +75,86 @@ const raster::CSurface& LayerOf(const CWaveformPlot& plot, Trace trace)
     return plot.m_bmVin;
 }
 
-raster::CSurface& LayerOf(CWaveformPlot& plot, Trace trace)
+std::array<const raster::CSurface*, 7> AllLayers(const CWaveformPlot& plot)
 {
-    return const_cast<raster::CSurface&>(LayerOf(std::as_const(plot), trace));
+    return {&plot.m_bmBackground, &plot.m_bmVin, &plot.m_bmIin, &plot.m_bmVR, &plot.m_bmVL, &plot.m_bmVC, &plot.m_bmComposite};
+}
+
+void DrawPolyline(raster::CSurface& surface, const raster::Pen& pen, int nFirstX, std::span<const int> rows)
+{
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        const int x = nFirstX + static_cast<int>(i);
+        raster::DrawLine(surface, pen, x, rows[i], x + 1, rows[i + 1]);
+    }
+}
+
+namespace {
+
+// Clips the half-open range [nStart, nStart + nCount) of a signed axis to [0, nLimit) and gives
+// the first kept index relative to nStart and how many are kept.
+struct AxisSpan {
+    std::int64_t nSkip;
+    std::int64_t nKeep;
+};
+
+AxisSpan ClipSpan(std::int64_t nStart, std::int64_t nCount, std::int64_t nLimit)
+{
+    const std::int64_t nFirst = std::max<std::int64_t>(nStart, 0);
+    const std::int64_t nEnd = std::min<std::int64_t>(nStart + nCount, nLimit);
+    return {nFirst - nStart, std::max<std::int64_t>(nEnd - nFirst, 0)};
+}
+
+} // namespace
+
+void Blit(raster::CSurface& dst, int nDstX, int nDstY, int nWidth, int nHeight, const raster::CSurface& src,
+          int nSrcX, int nSrcY, RasterOp op)
+{
+    if (dst.IsEmpty() || src.IsEmpty() || nWidth <= 0 || nHeight <= 0)
+        return;
+    // Clip the block against the destination, then what is left against the source.
+    AxisSpan xDst = ClipSpan(nDstX, nWidth, dst.Width());
+    AxisSpan yDst = ClipSpan(nDstY, nHeight, dst.Height());
+    const AxisSpan xSrc = ClipSpan(std::int64_t{nSrcX} + xDst.nSkip, xDst.nKeep, src.Width());
+    const AxisSpan ySrc = ClipSpan(std::int64_t{nSrcY} + yDst.nSkip, yDst.nKeep, src.Height());
+    if (xSrc.nKeep <= 0 || ySrc.nKeep <= 0)
+        return;
+    const auto nDx = static_cast<int>(nDstX + xDst.nSkip + xSrc.nSkip);
+    const auto nDy = static_cast<int>(nDstY + yDst.nSkip + ySrc.nSkip);
+    const auto nSx = static_cast<int>(nSrcX + xDst.nSkip + xSrc.nSkip);
+    const auto nSy = static_cast<int>(nSrcY + yDst.nSkip + ySrc.nSkip);
+    const auto nW = static_cast<int>(xSrc.nKeep);
+    const auto nH = static_cast<int>(ySrc.nKeep);
+
+    for (int row = 0; row < nH; ++row) {
+        raster::Pixel* pDst = dst.Scanline(nDy + row) + nDx;
+        const raster::Pixel* pSrc = src.Scanline(nSy + row) + nSx;
+        switch (op) {
+        case RasterOp::Copy:
+            std::copy(pSrc, pSrc + nW, pDst);
+            break;
+        case RasterOp::Or:
+            for (int i = 0; i < nW; ++i)
+                pDst[i] |= pSrc[i];
+            break;
+        }
+    }
+}
+
+raster::CSurface CopyOf(const raster::CSurface& surface)
+{
+    raster::CSurface copy = raster::CSurface::Make(surface.Width(), surface.Height());
+    Blit(copy, 0, 0, surface.Width(), surface.Height(), surface, 0, 0, RasterOp::Copy);
+    return copy;
 }
 
 raster::CSurface RenderTrace(const CWaveformPlot& plot, Trace trace)
 {
     raster::CSurface layer = raster::CSurface::Make(plot.m_nWidth, plot.m_nHeight);
     raster::FillBlack(layer, layer.Bounds());
-    const raster::Pen pen = raster::MakePen(2 * plot.m_nPenScale, ColourOf(plot, trace));
-    int nPrevY = RowOf(plot, ValueOf(plot, trace, 0.0));
-    for (int x = 1; x < plot.m_nWidth; ++x) {
-        const int y = RowOf(plot, ValueOf(plot, trace, x));
-        raster::DrawLine(layer, pen, x - 1, nPrevY, x, y);
-        nPrevY = y;
-    }
+    std::vector<int> rows;
+    for (int x = 0; x < plot.m_nWidth; ++x)
+        rows.push_back(RowOf(plot, ValueOf(plot, trace, x)));
+    DrawPolyline(layer, raster::MakePen(2 * plot.m_nPenScale, ColourOf(plot, trace)), 0, rows);
     return layer;
 }
 
@@ -114,10 +180,7 @@ raster::CSurface RenderComposite(const CWaveformPlot& plot)
     for (int i = 0; i < 5; ++i) {
         if (!shown[i])
             continue;
-        const raster::CSurface& layer = LayerOf(plot, kAllTraces[i]);
-        for (int y = 0; y < plot.m_nHeight; ++y)
-            for (int x = 0; x < plot.m_nWidth; ++x)
-                composite.Scanline(y)[x] |= layer.At(x, y);
+        Blit(composite, 0, 0, plot.m_nWidth, plot.m_nHeight, LayerOf(plot, kAllTraces[i]), 0, 0, RasterOp::Or);
     }
     return composite;
 }

@@ -2,8 +2,6 @@
 #include "recording_owner.h"
 #include "reference_render.h"
 
-#include "raster/operations.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -14,15 +12,9 @@
 
 namespace {
 
+using reference::CopyOf;
 using reference::FirstDifference;
 using reference::Trace;
-
-raster::CSurface CopyOf(const raster::CSurface& surface)
-{
-    raster::CSurface copy = raster::CSurface::Make(surface.Width(), surface.Height());
-    raster::Blit(copy, 0, 0, surface.Width(), surface.Height(), surface, 0, 0, raster::RasterOp::Copy);
-    return copy;
-}
 
 struct RuleCase {
     const char* szName;

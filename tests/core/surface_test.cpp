@@ -1,5 +1,6 @@
 #include "raster/operations.h"
 #include "raster/surface.h"
+#include "reference_render.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,8 @@ TEST(Surface, EveryOperationOnAnEmptySurfaceDoesNothing)
     raster::FillBlack(other, other.Bounds());
     raster::FillBlack(empty, {0, 0, 10, 10});
     raster::DrawLine(empty, raster::MakePen(2, 0x00FFFFFF), 0, 0, 10, 10);
-    raster::Blit(empty, 0, 0, 4, 4, other, 0, 0, raster::RasterOp::Copy);
-    raster::Blit(other, 0, 0, 4, 4, empty, 0, 0, raster::RasterOp::Or);
+    reference::Blit(empty, 0, 0, 4, 4, other, 0, 0, reference::RasterOp::Copy);
+    reference::Blit(other, 0, 0, 4, 4, empty, 0, 0, reference::RasterOp::Or);
     EXPECT_TRUE(empty.IsEmpty());
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)

@@ -8,6 +8,8 @@
 
 #include <ostream>
 
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -101,6 +103,49 @@ INSTANTIATE_TEST_SUITE_P(
                       CircuitCase{"TinyScale", 1, 1, 1, TRUE, 1e-300}),
     [](const auto& info) { return std::string(info.param.szName); });
 
+// The rows of the traces whose sine is shifted by the phase come from sines formed by the angle-sum
+// rule, a few units in the last place away from the library's own; where a product lies that close
+// to a whole number, the engine must take the row from the value function. Each case sets the scale
+// so that the product at one column lands k units in the last place below or above a whole number,
+// and then every row of every trace must be the exact one.
+TEST(TraceLayers, EqualTheExactRowsWhereAProductLiesAHairFromAWholeNumber)
+{
+    struct SizedCircuit {
+        double dR, dL, dC;
+        int nWidth, nHeight;
+    };
+    const SizedCircuit circuits[] = {{1.0, 10.0, 10.0, 371, 220}, {0.3, 0.2, 0.4, 371, 220}, {2.7, 1.3, 0.9, 57, 31}};
+    for (const SizedCircuit& c : circuits) {
+        for (const BOOL bConstantV : {TRUE, FALSE}) {
+            CRecordingOwner owner;
+            CWaveformPlot plot;
+            ASSERT_EQ(plot.Create(&owner, c.nWidth, c.nHeight, c.dR, c.dL, c.dC), TRUE);
+            plot.SetConstantV(bConstantV);
+            const double dScale = plot.m_dPixelsPerUnit;
+            for (reference::Trace trace : reference::kAllTraces) {
+                for (const int x : {3, c.nWidth / 3 + 1, c.nWidth - 2}) {
+                    const double dValue = reference::ValueOf(plot, trace, x);
+                    const double dWhole = std::round(dValue * dScale);
+                    if (dWhole == 0.0)
+                        continue;
+                    const double dNearWhole = dWhole / dValue;
+                    for (int k = -4; k <= 4; ++k) {
+                        double dPixelsPerUnit = dNearWhole;
+                        for (int nStep = 0; nStep < std::abs(k); ++nStep)
+                            dPixelsPerUnit = std::nextafter(dPixelsPerUnit, k < 0 ? 0.0 : 2 * dNearWhole);
+                        plot.m_dPixelsPerUnit = dPixelsPerUnit;
+                        plot.DrawAllTraces();
+                        for (reference::Trace drawn : reference::kAllTraces)
+                            ASSERT_EQ(FirstDifference(reference::LayerOf(plot, drawn), reference::RenderTrace(plot, drawn)), "")
+                                << reference::NameOf(drawn) << " with " << reference::NameOf(trace) << " at column " << x
+                                << " " << k << " ulps from " << dWhole << ", constant V " << bConstantV << ", R " << c.dR;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(TraceLayers, FarValuesAreClippedNotDrawnAlongTheEdge)
 {
     // At resonance in constant-voltage mode V(L) reaches 100 at scale x1: more than 30 layer
@@ -135,8 +180,7 @@ TEST(TraceLayers, DrawingAllTracesLeavesTheCompositeAndTheOwnerAlone)
     owner.Clear();
     plot.m_dR = 5.0;
     plot.ComputeImpedance();
-    raster::CSurface before = raster::CSurface::Make(100, 60);
-    raster::Blit(before, 0, 0, 100, 60, plot.m_bmComposite, 0, 0, raster::RasterOp::Copy);
+    const raster::CSurface before = reference::CopyOf(plot.m_bmComposite);
     plot.DrawAllTraces();
     EXPECT_EQ(FirstDifference(plot.m_bmComposite, before), "");
     EXPECT_EQ(owner.m_nRefreshes, 0);

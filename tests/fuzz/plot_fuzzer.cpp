@@ -1,6 +1,7 @@
-#include "core/reference_render.h"
 #include "engine/waveform_plot.h"
 #include "fuzz_input.h"
+#include "recording_owner.h"
+#include "reference_render.h"
 
 #include <algorithm>
 #include <array>
@@ -22,27 +23,6 @@ extern "C" const char* __asan_default_options()
 }
 
 namespace {
-
-// An owner that records the last impedance it was handed and counts what the plot asks of it.
-class CCheckingOwner final : public IPlotOwner {
-public:
-    explicit CCheckingOwner(bool bHasWindow) : m_bHasWindow(bHasWindow) {}
-
-    void ShowImpedance(double dZ, double dPhase) override
-    {
-        m_dLastZ = dZ;
-        m_dLastPhase = dPhase;
-        ++m_nImpedances;
-    }
-    void RefreshPlot() override { ++m_nRefreshes; }
-    [[nodiscard]] bool HasWindow() const override { return m_bHasWindow; }
-
-    bool m_bHasWindow;
-    double m_dLastZ = 0.0;
-    double m_dLastPhase = 0.0;
-    int m_nImpedances = 0;
-    int m_nRefreshes = 0;
-};
 
 enum class Op : std::uint8_t { Create, DeleteLayers, ComputeImpedance, SetComponent, SetFlag, SetFullScale, Draw, Compose };
 constexpr std::uint8_t kOpCount = 8;
@@ -68,6 +48,12 @@ constexpr std::array<void (CWaveformPlot::*)(BOOL), 7> kFlagSetters = {
 constexpr std::array<void (CWaveformPlot::*)(), 6> kDrawers = {&CWaveformPlot::DrawVR,  &CWaveformPlot::DrawVL,
                                                                &CWaveformPlot::DrawVC,  &CWaveformPlot::DrawVin,
                                                                &CWaveformPlot::DrawIin, &CWaveformPlot::DrawAllTraces};
+
+// How many impedances the owner has been handed.
+int Impedances(const CRecordingOwner& owner)
+{
+    return static_cast<int>(owner.m_impedances.size());
+}
 
 // Layer pixels checked per input; past this the input ends, so that every input stays quick.
 constexpr std::int64_t kPixelBudget = std::int64_t{1} << 20;
@@ -177,7 +163,7 @@ private:
             return;
         case Op::ComputeImpedance: {
             const double dC = m_plot.m_dC;
-            const int nImpedances = m_owner.m_nImpedances;
+            const int nImpedances = Impedances(m_owner);
             m_plot.ComputeImpedance();
             return CheckComputed(dC, nImpedances);
         }
@@ -185,7 +171,7 @@ private:
             const ComponentSetter& setter = kComponentSetters[input.Byte() % kComponentSetters.size()];
             const double dValue = input.Double();
             const double dC = setter.pdStored == &CWaveformPlot::m_dC ? dValue : m_plot.m_dC;
-            const int nImpedances = m_owner.m_nImpedances;
+            const int nImpedances = Impedances(m_owner);
             (m_plot.*setter.pSet)(dValue);
             if (setter.pdStored != &CWaveformPlot::m_dC)
                 Require(SameDouble(m_plot.*setter.pdStored, dValue), "the value is not stored as given");
@@ -217,14 +203,14 @@ private:
     void PerformCreate(CFuzzInput& input)
     {
         const std::uint8_t nOwner = input.Byte() % 4;
-        CCheckingOwner* pOwner = nOwner < 2 ? &m_owner : nOwner == 2 ? &m_ownerWithoutWindow : nullptr;
+        CRecordingOwner* pOwner = nOwner < 2 ? &m_owner : nOwner == 2 ? &m_ownerWithoutWindow : nullptr;
         const PlotSize size = input.Size();
         const double dR = input.Double();
         const double dL = input.Double();
         const double dC = input.Double();
         const int nPenScale = input.PenScale();
         const Recorded before = Recorded::Of(m_plot);
-        const int nImpedances = m_owner.m_nImpedances;
+        const int nImpedances = Impedances(m_owner);
 
         const BOOL bMade = m_plot.Create(pOwner, size.nWidth, size.nHeight, dR, dL, dC, nPenScale);
 
@@ -239,7 +225,7 @@ private:
         if (!IsAffordable(size)) {
             Require(bMade == FALSE, "Create succeeded at a size that cannot be allocated");
             Require(m_plot.m_bmBackground.IsEmpty() && m_plot.m_bmComposite.IsEmpty(), "a failed Create left layers");
-            Require(m_owner.m_nImpedances == nImpedances, "a failed Create handed over an impedance");
+            Require(Impedances(m_owner) == nImpedances, "a failed Create handed over an impedance");
             // R, L and C are recorded, but nothing is computed from them until the next setter.
             m_bImpedanceHandedOver = false;
             return;
@@ -256,7 +242,7 @@ private:
         const Impedance expected = ImpedanceOf(m_plot.m_dR, m_plot.m_dL, m_plot.m_dC);
         Require(SameDouble(m_plot.m_dZ, expected.dZ) && SameDouble(m_plot.m_dPhase, expected.dPhase),
                 "the stored Z or phase is not that of R, L and C");
-        Require(m_owner.m_nImpedances == nImpedancesBefore + (IsOwned() ? 1 : 0),
+        Require(Impedances(m_owner) == nImpedancesBefore + (IsOwned() ? 1 : 0),
                 "the impedance was not handed over exactly once");
         m_bImpedanceHandedOver = m_bImpedanceHandedOver || IsOwned();
     }
@@ -272,11 +258,12 @@ private:
     void CheckState()
     {
         Require(m_owner.m_nRefreshes == m_nExpectedRefreshes, "the owner was not asked to repaint exactly once");
-        Require(m_ownerWithoutWindow.m_nImpedances == 0 && m_ownerWithoutWindow.m_nRefreshes == 0,
+        Require(Impedances(m_ownerWithoutWindow) == 0 && m_ownerWithoutWindow.m_nRefreshes == 0,
                 "an owner without a window was called");
         if (m_bImpedanceHandedOver) {
             const Impedance expected = ImpedanceOf(m_plot.m_dR, m_plot.m_dL, m_plot.m_dC);
-            Require(SameDouble(m_owner.m_dLastZ, expected.dZ) && SameDouble(m_owner.m_dLastPhase, expected.dPhase),
+            Require(!m_owner.m_impedances.empty() && SameDouble(m_owner.m_impedances.back().first, expected.dZ) &&
+                        SameDouble(m_owner.m_impedances.back().second, expected.dPhase),
                     "the owner shows a Z or phase that is not that of R, L and C");
         }
         CheckLayers();
@@ -284,9 +271,7 @@ private:
 
     void CheckLayers()
     {
-        const std::array<const raster::CSurface*, 7> layers = {
-            &m_plot.m_bmBackground, &m_plot.m_bmVin, &m_plot.m_bmIin,      &m_plot.m_bmVR,
-            &m_plot.m_bmVL,         &m_plot.m_bmVC,  &m_plot.m_bmComposite};
+        const std::array<const raster::CSurface*, 7> layers = reference::AllLayers(m_plot);
         if (m_plot.m_bmBackground.IsEmpty()) {
             for (const raster::CSurface* pLayer : layers)
                 Require(pLayer->IsEmpty(), "some layers are made and some are not");
@@ -333,8 +318,8 @@ private:
         }
     }
 
-    CCheckingOwner m_owner{true};
-    CCheckingOwner m_ownerWithoutWindow{false};
+    CRecordingOwner m_owner{true};
+    CRecordingOwner m_ownerWithoutWindow{false};
     CWaveformPlot m_plot;
     Op m_eOp = Op::Create;
     int m_nStep = 0;
