@@ -1,6 +1,7 @@
 #include "ui/accessible_names.h"
 
 #include "res/resource.h"
+#include "ui/qt_text.h"
 
 #include <algorithm>
 
@@ -33,11 +34,6 @@ constexpr std::array<PictureColour, 5> kSwatchColours{{
     {IDB_SWATCH_YELLOW, "yellow"},
     {IDB_SWATCH_CYAN, "cyan"},
 }};
-
-[[nodiscard]] QString ToQString(std::string_view sz)
-{
-    return QString::fromUtf8(sz.data(), static_cast<qsizetype>(sz.size()));
-}
 
 } // namespace
 

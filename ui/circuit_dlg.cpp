@@ -6,11 +6,13 @@
 #include "ui/dialog_builder.h"
 #include "ui/frame_static.h"
 #include "ui/pictures.h"
+#include "ui/qt_text.h"
 #include "ui/readout_format.h"
 #include "ui/slider_scale.h"
 
 #include <QBitmap>
 #include <QColor>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,16 +54,31 @@ struct PlotResolution {
     return {qRound(rcPlot.width() * dRatio), qRound(rcPlot.height() * dRatio), std::max(1, qRound(dRatio))};
 }
 
+// The five trace check boxes and the engine's setter that each one's state goes to.
+struct ShowEntry {
+    int nId;
+    void (CWaveformPlot::*pShow)(BOOL);
+};
+constexpr std::array<ShowEntry, 5> kShowButtons{{
+    {IDC_SHOW_VIN, &CWaveformPlot::ShowVin},
+    {IDC_SHOW_IIN, &CWaveformPlot::ShowIin},
+    {IDC_SHOW_VR, &CWaveformPlot::ShowVR},
+    {IDC_SHOW_VL, &CWaveformPlot::ShowVL},
+    {IDC_SHOW_VC, &CWaveformPlot::ShowVC},
+}};
+
+[[nodiscard]] const ShowEntry* ShowButton(int nId)
+{
+    const auto it = std::find_if(kShowButtons.begin(), kShowButtons.end(),
+                                 [nId](const ShowEntry& entry) { return entry.nId == nId; });
+    return it != kShowButtons.end() ? &*it : nullptr;
+}
+
 } // namespace
 
-const std::array<CCircuitDlg::CommandEntry, 10> CCircuitDlg::s_messageMap{{
+const std::array<CCircuitDlg::CommandEntry, 5> CCircuitDlg::s_messageMap{{
     {IDC_CONSTANT_I, &CCircuitDlg::OnConstantI},
     {IDC_CONSTANT_V, &CCircuitDlg::OnConstantV},
-    {IDC_SHOW_VIN, &CCircuitDlg::OnShowVin},
-    {IDC_SHOW_IIN, &CCircuitDlg::OnShowIin},
-    {IDC_SHOW_VR, &CCircuitDlg::OnShowVR},
-    {IDC_SHOW_VL, &CCircuitDlg::OnShowVL},
-    {IDC_SHOW_VC, &CCircuitDlg::OnShowVC},
     {IDC_SCALE_X1, &CCircuitDlg::OnScaleX1},
     {IDC_SCALE_X10, &CCircuitDlg::OnScaleX10},
     {IDC_ABOUT, &CCircuitDlg::OnAbout},
@@ -100,8 +117,7 @@ BOOL CCircuitDlg::OnInitDialog()
         const std::string_view szAboutMenu = res::LoadString(IDS_ABOUTBOX);
         if (!szAboutMenu.empty()) {
             pSysMenu->addSeparator();
-            pSysMenu->addAction(QString::fromUtf8(szAboutMenu.data(), static_cast<qsizetype>(szAboutMenu.size())))
-                ->setData(IDM_ABOUTBOX);
+            pSysMenu->addAction(ToQString(szAboutMenu))->setData(IDM_ABOUTBOX);
         }
     }
 
@@ -112,12 +128,15 @@ BOOL CCircuitDlg::OnInitDialog()
     m_sizeSchematic = pictures::BitmapSize(IDB_SCHEMATIC);
     m_sizeLogo = pictures::BitmapSize(IDB_LOGO);
 
-    for (const accessible_names::ControlName& name : accessible_names::kMainDialog)
-        GetDlgItem(name.nId)->setAccessibleName(QString::fromUtf8(name.szName.data(), static_cast<qsizetype>(name.szName.size())));
+    for (const accessible_names::ControlName& name : accessible_names::kMainDialog) {
+        if (QWidget* pControl = GetDlgItem(name.nId))
+            pControl->setAccessibleName(ToQString(name.szName));
+    }
     // The swatches show the template's pictures until the source mode changes.
     for (const res::ControlTemplate& control : res::MainDialogTemplate().controls) {
-        if (const QString szName = accessible_names::SwatchName(control.nId, control.nImage); !szName.isEmpty())
-            GetDlgItem(control.nId)->setAccessibleName(szName);
+        QWidget* pControl = GetDlgItem(control.nId);
+        if (const QString szName = accessible_names::SwatchName(control.nId, control.nImage); pControl && !szName.isEmpty())
+            pControl->setAccessibleName(szName);
     }
 
     const std::array<CTickSlider*, 3> sliders = {m_sldR, m_sldL, m_sldC};
@@ -144,13 +163,10 @@ BOOL CCircuitDlg::OnInitDialog()
 
     CreatePlot(1.0, 1.0, 1.0);
 
-    for (const int nId : {IDC_SHOW_VIN, IDC_SHOW_IIN, IDC_SHOW_VR, IDC_SHOW_VL, IDC_SHOW_VC})
-        CheckDlgButton(nId, BST_CHECKED);
-    m_plot.ShowVin(TRUE);
-    m_plot.ShowIin(TRUE);
-    m_plot.ShowVR(TRUE);
-    m_plot.ShowVL(TRUE);
-    m_plot.ShowVC(TRUE);
+    for (const ShowEntry& button : kShowButtons)
+        CheckDlgButton(button.nId, BST_CHECKED);
+    for (const ShowEntry& button : kShowButtons)
+        (m_plot.*(button.pShow))(TRUE);
 
     CheckDlgButton(IDC_CONSTANT_V, BST_CHECKED);
     CheckDlgButton(IDC_CONSTANT_I, BST_UNCHECKED);
@@ -166,6 +182,8 @@ void CCircuitDlg::OnCommand(int nId)
                                  [nId](const CommandEntry& entry) { return entry.nId == nId; });
     if (it != s_messageMap.end())
         (this->*(it->pHandler))();
+    else if (ShowButton(nId) != nullptr)
+        OnShowTrace(nId);
     else
         CTemplateDialog::OnCommand(nId);
 }
@@ -205,17 +223,21 @@ QLabel* CCircuitDlg::Swatch(int nId) const
 
 void CCircuitDlg::ShowSwatch(int nSwatchId, int nBitmapId)
 {
-    QLabel& swatch = *Swatch(nSwatchId);
-    dialog_builder::SetStaticImage(swatch, pictures::LoadBitmap(nBitmapId));
-    swatch.setAccessibleName(accessible_names::SwatchName(nSwatchId, nBitmapId));
+    QLabel* pSwatch = Swatch(nSwatchId);
+    if (pSwatch == nullptr)
+        return;
+    dialog_builder::SetStaticImage(*pSwatch, pictures::LoadBitmap(nBitmapId));
+    pSwatch->setAccessibleName(accessible_names::SwatchName(nSwatchId, nBitmapId));
 }
 
 void CCircuitDlg::ShowSourceLegend(int nVinBitmap, int nIinBitmap)
 {
     ShowSwatch(IDC_SWATCH_VIN, nVinBitmap);
     ShowSwatch(IDC_SWATCH_IIN, nIinBitmap);
-    GetDlgItem(IDC_SHOW_VIN)->update();
-    GetDlgItem(IDC_SHOW_IIN)->update();
+    for (const int nId : {IDC_SHOW_VIN, IDC_SHOW_IIN}) {
+        if (QWidget* pBox = GetDlgItem(nId))
+            pBox->update();
+    }
 }
 
 void CCircuitDlg::OnConstantV()
@@ -230,29 +252,10 @@ void CCircuitDlg::OnConstantI()
     m_plot.SetConstantI(TRUE);
 }
 
-void CCircuitDlg::OnShowVin()
+void CCircuitDlg::OnShowTrace(int nId)
 {
-    m_plot.ShowVin(static_cast<BOOL>(IsDlgButtonChecked(IDC_SHOW_VIN)));
-}
-
-void CCircuitDlg::OnShowIin()
-{
-    m_plot.ShowIin(static_cast<BOOL>(IsDlgButtonChecked(IDC_SHOW_IIN)));
-}
-
-void CCircuitDlg::OnShowVR()
-{
-    m_plot.ShowVR(static_cast<BOOL>(IsDlgButtonChecked(IDC_SHOW_VR)));
-}
-
-void CCircuitDlg::OnShowVL()
-{
-    m_plot.ShowVL(static_cast<BOOL>(IsDlgButtonChecked(IDC_SHOW_VL)));
-}
-
-void CCircuitDlg::OnShowVC()
-{
-    m_plot.ShowVC(static_cast<BOOL>(IsDlgButtonChecked(IDC_SHOW_VC)));
+    if (const ShowEntry* pButton = ShowButton(nId))
+        (m_plot.*(pButton->pShow))(static_cast<BOOL>(IsDlgButtonChecked(nId)));
 }
 
 void CCircuitDlg::OnScaleX1()
@@ -290,6 +293,25 @@ void CCircuitDlg::CreatePlot(double dR, double dL, double dC)
     m_plot.Create(this, resolution.nWidth, resolution.nHeight, dR, dL, dC, resolution.nPenScale);
 }
 
+void CCircuitDlg::OnScreenChange()
+{
+    const PlotResolution resolution = ResolutionOf(PlotRect(), devicePixelRatio());
+    if (resolution == PlotResolution{m_plot.Width(), m_plot.Height(), m_plot.PenScale()})
+        return;
+    m_plot.DeleteLayers();
+    CreatePlot(m_plot.R(), m_plot.L(), m_plot.C());
+    update(PlotRect());
+}
+
+bool CCircuitDlg::event(QEvent* pEvent)
+{
+    // Qt tells a window's widgets of a new screen, or a new ratio of its screen, with this event.
+    const QEvent::Type eType = pEvent->type();
+    if ((eType == QEvent::ScreenChangeInternal || eType == QEvent::Show) && IsCreated())
+        OnScreenChange();
+    return CTemplateDialog::event(pEvent);
+}
+
 void CCircuitDlg::RefreshPlot()
 {
     // The inside of the frame: its edge never changes, and its thin strips cost as much to paint
@@ -301,22 +323,13 @@ void CCircuitDlg::OnPaint()
 {
     const QRect rcPlot = PlotRect();
     const qreal dRatio = devicePixelRatio();
-    // A window that has moved to a screen of another device pixel ratio gets layers made for that
-    // screen, showing the same state. Layers that could not be made are not tried again.
     const PlotResolution resolution = ResolutionOf(rcPlot, dRatio);
-    if (resolution != PlotResolution{m_plot.m_nWidth, m_plot.m_nHeight, m_plot.m_nPenScale}) {
-        m_plot.DeleteLayers();
-        CreatePlot(m_plot.m_dR, m_plot.m_dL, m_plot.m_dC);
-    }
-
     QPainter painter(this);
-    const QPoint ptSchematic = GetDlgItem(IDC_SCHEMATIC_POS)->pos();
-    const QPoint ptLogo = GetDlgItem(IDC_LOGO_POS)->pos();
 
     // The engine's pixels, wrapped where they lie, one to each device pixel of the plot rectangle;
     // the engine holds none when its layers could not be made. Only the part that both the plot
     // rectangle and the composite cover is drawn.
-    const raster::CSurface& composite = m_plot.m_bmComposite;
+    const raster::CSurface& composite = m_plot.Composite();
     const QRect rcSource(0, 0, std::min(resolution.nWidth, composite.Width()),
                          std::min(resolution.nHeight, composite.Height()));
 
@@ -341,7 +354,9 @@ void CCircuitDlg::OnPaint()
     // plot alone, as after every slider notification, does not.
     // Black lines on white, combined by AND: the white ground leaves the face as it is. The
     // pictures are enlarged for the screen by repeating pixels, which keeps their edges sharp.
-    if (PaintRegion().intersects(QRect(ptSchematic, m_sizeSchematic))) {
+    const QWidget* pSchematicAnchor = GetDlgItem(IDC_SCHEMATIC_POS);
+    const QPoint ptSchematic = pSchematicAnchor != nullptr ? pSchematicAnchor->pos() : QPoint();
+    if (pSchematicAnchor != nullptr && PaintRegion().intersects(QRect(ptSchematic, m_sizeSchematic))) {
         const QImage schematic = pictures::LoadBitmap(IDB_SCHEMATIC);
         if (!schematic.isNull()) {
             painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -351,7 +366,9 @@ void CCircuitDlg::OnPaint()
         }
     }
 
-    if (PaintRegion().intersects(QRect(ptLogo, m_sizeLogo))) {
+    const QWidget* pLogoAnchor = GetDlgItem(IDC_LOGO_POS);
+    const QPoint ptLogo = pLogoAnchor != nullptr ? pLogoAnchor->pos() : QPoint();
+    if (pLogoAnchor != nullptr && PaintRegion().intersects(QRect(ptLogo, m_sizeLogo))) {
         QPixmap logo = QPixmap::fromImage(pictures::ForDeviceRatio(pictures::LoadBitmap(IDB_LOGO), dRatio));
         if (!logo.isNull()) {
             logo.setMask(logo.createMaskFromColor(kLogoKeyColour, Qt::MaskInColor));

@@ -42,21 +42,20 @@ protected:
     void OnHScroll(ScrollCode eCode, int nPos, CTickSlider* pSlider) override;
     void OnSysCommand(unsigned nId) override;
     void OnPaint() override;
+    // The screen the window is on, or its device pixel ratio, changed; and the window is shown.
+    bool event(QEvent* pEvent) override;
 
 private:
     struct CommandEntry {
         int nId;
         void (CCircuitDlg::*pHandler)();
     };
-    static const std::array<CommandEntry, 10> s_messageMap;
+    static const std::array<CommandEntry, 5> s_messageMap;
 
     void OnConstantI();
     void OnConstantV();
-    void OnShowVin();
-    void OnShowIin();
-    void OnShowVR();
-    void OnShowVL();
-    void OnShowVC();
+    // One of the five trace check boxes was clicked: the trace follows its box.
+    void OnShowTrace(int nId);
     void OnScaleX1();
     void OnScaleX10();
     void OnAbout();
@@ -66,6 +65,10 @@ private:
     // Makes the engine's layers for the plot rectangle at the device pixel ratio of the screen the
     // dialog is on now.
     void CreatePlot(double dR, double dL, double dC);
+    // Makes the layers again, showing the same state, when the device pixel ratio asks for another
+    // resolution than they have, and then has the plot painted. Layers that could not be made are
+    // not tried again at the same resolution.
+    void OnScreenChange();
     // Shows a picture in a swatch and names the swatch after it for listeners.
     void ShowSwatch(int nSwatchId, int nBitmapId);
     // Shows the two source swatches' pictures and has their check boxes painted over them again.

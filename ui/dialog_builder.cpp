@@ -2,6 +2,7 @@
 
 #include "ui/frame_static.h"
 #include "ui/pictures.h"
+#include "ui/qt_text.h"
 #include "ui/tick_slider.h"
 
 #include <QButtonGroup>
@@ -25,11 +26,6 @@ using namespace res::style;
 
 // The size at which the platform shows an icon in an icon static.
 constexpr int kIconSize = 32;
-
-[[nodiscard]] QString ToQString(std::string_view sz)
-{
-    return QString::fromUtf8(sz.data(), static_cast<qsizetype>(sz.size()));
-}
 
 [[nodiscard]] std::uint32_t TypeOf(const res::ControlTemplate& control)
 {

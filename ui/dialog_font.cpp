@@ -1,5 +1,7 @@
 #include "ui/dialog_font.h"
 
+#include "ui/qt_text.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
@@ -7,15 +9,6 @@
 #include <array>
 
 namespace dialog_font {
-
-namespace {
-
-[[nodiscard]] QString ToQString(std::string_view sz)
-{
-    return QString::fromUtf8(sz.data(), static_cast<qsizetype>(sz.size()));
-}
-
-} // namespace
 
 QFont Make(const res::DialogTemplate& dialog, int nDotsPerInch)
 {

@@ -1,17 +1,19 @@
 #include "ui/template_dialog.h"
 
-#include <QPaintEvent>
-
 #include "res/resource.h"
 #include "ui/dialog_font.h"
+#include "ui/qt_text.h"
+#include "ui/tick_slider_accessible.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -78,7 +80,14 @@ CTemplateDialog::CTemplateDialog(const res::DialogTemplate& dialog, QWidget* pPa
     : QDialog(pParent), m_template(dialog)
 {
     setWindowFlags(WindowFlagsOf(dialog));
-    setWindowTitle(QString::fromUtf8(dialog.szCaption.data(), static_cast<qsizetype>(dialog.szCaption.size())));
+    setWindowTitle(ToQString(dialog.szCaption));
+    // Assistive tools see the dialogs' sliders through their own interface; the factory is
+    // installed with the first dialog and serves every slider after it.
+    static const bool s_bSliderFactoryInstalled = [] {
+        QAccessible::installFactory(&CTickSliderAccessible::Create);
+        return true;
+    }();
+    Q_UNUSED(s_bSliderFactoryInstalled);
 }
 
 void CTemplateDialog::Create()

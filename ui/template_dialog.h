@@ -39,6 +39,8 @@ inline constexpr unsigned SC_CLOSE = 0xF060;
 // entry's id. It holds Close at first; a derived dialog may append entries (an action's data is
 // its id).
 //
+// Assistive tools see its sliders through CTickSliderAccessible.
+//
 // It does not lay anything out itself, and knows nothing of any particular dialog.
 class CTemplateDialog : public QDialog {
     Q_OBJECT

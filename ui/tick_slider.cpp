@@ -1,8 +1,5 @@
 #include "ui/tick_slider.h"
 
-#include "ui/tick_slider_accessible.h"
-
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,8 +60,6 @@ CTickSlider::CTickSlider(QWidget* pParent) : QSlider(Qt::Horizontal, pParent)
     // Reported once the action has moved the position and before the value follows it, which is
     // the position GetPos reads.
     connect(this, &QAbstractSlider::actionTriggered, this, &CTickSlider::OnActionTriggered);
-    // Installing it again is a no-op.
-    QAccessible::installFactory(&CTickSliderAccessible::Create);
 }
 
 void CTickSlider::SetRangeMin(int nMin)

@@ -27,7 +27,8 @@ enum class ScrollCode {
 // report nothing.
 //
 // Assistive tools read its value as the text the window shows for the position, given with
-// SetValueText (CTickSliderAccessible), and may set it, which moves the thumb as a user would.
+// SetValueText, and may set it, which moves the thumb as a user would (CTickSliderAccessible, which
+// template dialogs install for their sliders).
 class CTickSlider : public QSlider {
     Q_OBJECT
 public:
