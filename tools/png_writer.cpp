@@ -3,6 +3,8 @@
 #include <array>
 #include <cassert>
 #include <new>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <zlib.h>
@@ -73,10 +75,14 @@ std::vector<std::uint8_t> EncodePng(const IconImage& image, std::span<const Rgb>
     const std::vector<std::uint8_t> rows = RawRows(image, palette);
     uLongf nCompressedSize = compressBound(static_cast<uLong>(rows.size()));
     std::vector<std::uint8_t> compressed(nCompressedSize);
-    // Only a lack of memory makes zlib fail with a buffer of compressBound() bytes.
-    if (compress2(compressed.data(), &nCompressedSize, rows.data(), static_cast<uLong>(rows.size()),
-                  Z_BEST_COMPRESSION) != Z_OK)
+    // With a buffer of compressBound() bytes only a lack of memory should make zlib fail; anything
+    // else is reported as what it is.
+    const int nResult = compress2(compressed.data(), &nCompressedSize, rows.data(), static_cast<uLong>(rows.size()),
+                                  Z_BEST_COMPRESSION);
+    if (nResult == Z_MEM_ERROR)
         throw std::bad_alloc();
+    if (nResult != Z_OK)
+        throw std::runtime_error("zlib could not compress the PNG rows (error " + std::to_string(nResult) + ")");
     compressed.resize(nCompressedSize);
 
     std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());

@@ -27,8 +27,6 @@
 
 namespace {
 
-// Where the plot lies at the base units 6 x 13.
-const QRect kPlotRect(113, 71, 371, 220);
 const std::vector<int> kTics = {0, 100, 130, 147, 160, 169, 177, 184, 190, 195};
 constexpr double kDegreesPerRadian = 57.295779513;
 
@@ -57,30 +55,8 @@ struct DialogFixture : ShownDialog {
     void Click(int nId) const { QTest::mouseClick(dlg.GetDlgItem(nId), Qt::LeftButton); }
 
     // The plot rectangle of the screen equals the engine's composite, pixel for pixel.
-    void VerifyPlotOnScreen() const
-    {
-        const QImage screen = Screen();
-        const raster::CSurface& composite = Plot().m_bmComposite;
-        QCOMPARE(composite.Width(), kPlotRect.width());
-        QCOMPARE(composite.Height(), kPlotRect.height());
-        for (int y = 0; y < composite.Height(); ++y) {
-            for (int x = 0; x < composite.Width(); ++x) {
-                const QRgb crScreen = screen.pixel(kPlotRect.x() + x, kPlotRect.y() + y);
-                if (crScreen != composite.At(x, y))
-                    QFAIL(qPrintable(QStringLiteral("plot pixel (%1, %2): screen %3, composite %4")
-                                         .arg(x).arg(y).arg(crScreen, 8, 16).arg(composite.At(x, y), 8, 16)));
-            }
-        }
-    }
+    void VerifyPlotOnScreen() const { QCOMPARE(PlotDifference(Screen(), 1.0, Plot().m_bmComposite), QString()); }
 };
-
-[[nodiscard]] int CountAboutBoxes()
-{
-    int nCount = 0;
-    for (QWidget* pWidget : QApplication::topLevelWidgets())
-        nCount += qobject_cast<CAboutDlg*>(pWidget) != nullptr ? 1 : 0;
-    return nCount;
-}
 
 } // namespace
 

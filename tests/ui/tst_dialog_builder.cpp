@@ -4,6 +4,7 @@
 #include "ui/frame_static.h"
 #include "ui/template_dialog.h"
 #include "ui/tick_slider.h"
+#include "window_test_support.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -254,10 +255,7 @@ void TestDialogBuilder::tabsThroughTheTabStopsInTemplateOrder()
                                           IDCANCEL};
     // The first tab stop has the focus at the start, and Tab runs through them all and round.
     QCOMPARE(QApplication::focusWidget(), dlg.GetDlgItem(vecTabStops.front()));
-    for (std::size_t i = 1; i <= vecTabStops.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), dlg.GetDlgItem(vecTabStops[i % vecTabStops.size()]));
-    }
+    QCOMPARE(TabRoundMismatch(dlg, vecTabStops), QString());
     for (int nId : {IDC_CONSTANT_I, IDC_SCALE_X1, IDC_SCALE_X10})
         QCOMPARE(dlg.GetDlgItem(nId)->focusPolicy(), Qt::ClickFocus);
 }

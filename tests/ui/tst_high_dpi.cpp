@@ -5,6 +5,7 @@
 #include "ui/circuit_dlg.h"
 #include "ui/pictures.h"
 #include "ui/tick_slider.h"
+#include "recording_owner.h"
 #include "window_test_support.h"
 
 #include <QBackingStore>
@@ -16,8 +17,7 @@
 namespace {
 
 constexpr int kRatio = 2;
-// Where the plot, the schematic and the logo lie in the window's own pixels at the base units 6 x 13.
-const QRect kPlotRect(113, 71, 371, 220);
+// Where the schematic and the logo lie in the window's own pixels at the base units 6 x 13.
 const QPoint kSchematicAt(12, 78);
 const QPoint kLogoAt(23, 340);
 
@@ -47,30 +47,7 @@ void VerifyBlocks(const QImage& window, QPoint ptAt, QSize size, const std::func
 
 struct DialogFixture : ShownDialog {
     // The plot rectangle of the window equals the engine's composite, device pixel for pixel.
-    void VerifyPlotInWindow()
-    {
-        const QImage window = WindowPixels(dlg);
-        const raster::CSurface& composite = dlg.Plot().m_bmComposite;
-        QCOMPARE(composite.Width(), kPlotRect.width() * kRatio);
-        QCOMPARE(composite.Height(), kPlotRect.height() * kRatio);
-        const QPoint ptPlot = kPlotRect.topLeft() * kRatio;
-        for (int y = 0; y < composite.Height(); ++y) {
-            for (int x = 0; x < composite.Width(); ++x) {
-                if (window.pixel(ptPlot + QPoint(x, y)) != composite.At(x, y))
-                    QFAIL(qPrintable(QStringLiteral("plot pixel (%1, %2): window %3, composite %4")
-                                         .arg(x).arg(y).arg(window.pixel(ptPlot + QPoint(x, y)), 8, 16)
-                                         .arg(composite.At(x, y), 8, 16)));
-            }
-        }
-    }
-};
-
-// An owner for an engine of the test's own: it has a window and ignores what it is told.
-class CFixedOwner final : public IPlotOwner {
-public:
-    void ShowImpedance(double, double) override {}
-    void RefreshPlot() override {}
-    [[nodiscard]] bool HasWindow() const override { return true; }
+    void VerifyPlotInWindow() { QCOMPARE(PlotDifference(WindowPixels(dlg), kRatio, dlg.Plot().m_bmComposite), QString()); }
 };
 
 // Lit pixels of one column of a layer.
@@ -150,7 +127,7 @@ void TestHighDpi::drawsLinesAsHeavyAsAtRatioOne()
 
     // Where a trace runs flat, at the crest of V (in) a quarter period in, it is twice as many
     // device pixels tall as the same plot made at a ratio of 1 is pixels tall.
-    CFixedOwner owner;
+    CRecordingOwner owner;
     CWaveformPlot atRatioOne;
     QCOMPARE(atRatioOne.Create(&owner, kPlotRect.width(), kPlotRect.height(), 1.0, 1.0, 1.0), TRUE);
     QCOMPARE(LitInColumn(atRatioOne.m_bmVin, kPlotRect.width() / 12), 2);

@@ -94,23 +94,9 @@ struct DialogFixture {
 
     [[nodiscard]] bool PlotOnScreenIsComposite() const
     {
-        const QImage screen = dlg.screen()->grabWindow(dlg.winId()).toImage();
-        const raster::CSurface& composite = Plot().m_bmComposite;
-        for (int y = 0; y < composite.Height(); ++y)
-            for (int x = 0; x < composite.Width(); ++x)
-                if (screen.pixel(113 + x, 71 + y) != composite.At(x, y))
-                    return false;
-        return true;
+        return PlotDifference(dlg.screen()->grabWindow(dlg.winId()).toImage(), 1.0, Plot().m_bmComposite).isEmpty();
     }
 };
-
-[[nodiscard]] int CountAboutBoxes()
-{
-    int nCount = 0;
-    for (QWidget* pWidget : QApplication::topLevelWidgets())
-        nCount += qobject_cast<CAboutDlg*>(pWidget) != nullptr && pWidget->isVisible() ? 1 : 0;
-    return nCount;
-}
 
 } // namespace
 
@@ -134,14 +120,8 @@ void TestKeyboard::tabsThroughTheTabStopsInTemplateOrder()
 {
     DialogFixture fixture;
     QCOMPARE(QApplication::focusWidget(), fixture.Item(kTabStops.front()));
-    for (std::size_t i = 1; i <= kTabStops.size(); ++i) {
-        Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), fixture.Item(kTabStops[i % kTabStops.size()]));
-    }
-    for (std::size_t i = kTabStops.size(); i > 0; --i) {
-        Press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), fixture.Item(kTabStops[i - 1]));
-    }
+    QCOMPARE(TabRoundMismatch(fixture.dlg, kTabStops), QString());
+    QCOMPARE(TabRoundMismatch(fixture.dlg, kTabStops, true), QString());
     // Nothing but the keys changed.
     QCOMPARE(fixture.Text(IDC_EDIT_R), QStringLiteral("1.0"));
     QVERIFY(fixture.dlg.vecScrolls.empty());
@@ -157,10 +137,7 @@ void TestKeyboard::movesTheTabStopOfARadioGroupToItsCheckedButton()
     std::vector<int> vecExpected = kTabStops;
     vecExpected[13] = IDC_CONSTANT_I;
     vecExpected[16] = IDC_SCALE_X10;
-    for (std::size_t i = 1; i <= vecExpected.size(); ++i) {
-        Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), fixture.Item(vecExpected[i % vecExpected.size()]));
-    }
+    QCOMPARE(TabRoundMismatch(fixture.dlg, vecExpected), QString());
 }
 
 void TestKeyboard::movesEachSliderByItsKeys_data()
@@ -269,7 +246,7 @@ void TestKeyboard::choosesRadioButtonsByArrowsRoundTheirGroup()
     Press(Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_ABOUT));
     QVERIFY(fixture.Checked(IDC_CONSTANT_I));
-    QCOMPARE(CountAboutBoxes(), 0);
+    QCOMPARE(CountAboutBoxes(true), 0);
     Press(Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_CONSTANT_V));
     QVERIFY(fixture.Checked(IDC_CONSTANT_V) && !fixture.Checked(IDC_CONSTANT_I));
@@ -342,7 +319,7 @@ void TestKeyboard::opensTheWindowMenuByTheMenuKeyAndShiftF10()
     pressMenuKey();
     QCOMPARE(pSeen, fixture.dlg.GetSystemMenu());
     QVERIFY(fixture.dlg.isVisible());
-    QCOMPARE(CountAboutBoxes(), 0);
+    QCOMPARE(CountAboutBoxes(true), 0);
     // The focus goes back where it was once the dialog is active again.
     fixture.Reactivate();
     QCOMPARE(QApplication::focusWidget(), fixture.Item(focusId));
@@ -351,14 +328,14 @@ void TestKeyboard::opensTheWindowMenuByTheMenuKeyAndShiftF10()
     int nAboutBoxes = 0;
     WhenOpen<QMenu>([&nAboutBoxes](QMenu* pMenu) {
         WhenOpen<CAboutDlg>([&nAboutBoxes](CAboutDlg* pAbout) {
-            nAboutBoxes = CountAboutBoxes();
+            nAboutBoxes = CountAboutBoxes(true);
             QTest::keyClick(pAbout->focusWidget(), Qt::Key_Escape);
         });
         QTest::keyClick(pMenu, Qt::Key_A);
     });
     pressMenuKey();
     QCOMPARE(nAboutBoxes, 1);
-    QCOMPARE(CountAboutBoxes(), 0);
+    QCOMPARE(CountAboutBoxes(true), 0);
     QVERIFY(fixture.dlg.isVisible());
     fixture.Reactivate();
     QCOMPARE(QApplication::focusWidget(), fixture.Item(focusId));
@@ -419,7 +396,7 @@ void TestKeyboard::escapeClosesTheAboutBoxThenTheWindow()
     QVERIFY(bOnAboutButton);
     QVERIFY(bAboutSeen);
     QVERIFY(bBackOnAboutButton);
-    QCOMPARE(CountAboutBoxes(), 0);
+    QCOMPARE(CountAboutBoxes(true), 0);
     QVERIFY(!dlg.isVisible());
 }
 

@@ -1,6 +1,8 @@
 // Starts the real program on an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb), finds its
 // window with xdotool, reads the screen back through Qt, and ends the program the ways a user does.
 
+#include "plot_rect.h"
+
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,7 +15,6 @@
 namespace {
 
 const QSize kClientSize(629, 380);
-const QRect kPlotRect(113, 71, 371, 220);
 
 struct WindowGeometry {
     QString szId;

@@ -14,8 +14,6 @@
 
 namespace {
 
-const QRect kPlotRect(113, 71, 371, 220);
-
 [[nodiscard]] QImage CopyOf(const raster::CSurface& surface)
 {
     return QImage(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(), surface.Height(),
@@ -41,9 +39,7 @@ struct DialogFixture : ShownDialog {
         const QImage window = dlg.grab().toImage();
         const qreal dRatio = dlg.devicePixelRatio();
         QCOMPARE(window.size(), dlg.size() * dRatio);
-        QImage shown = window.copy(QRect(kPlotRect.topLeft() * dRatio, kPlotRect.size() * dRatio));
-        shown.setDevicePixelRatio(1.0);
-        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), CopyOf(dlg.Plot().m_bmComposite));
+        QCOMPARE(PlotDifference(window, dRatio, dlg.Plot().m_bmComposite), QString());
     }
 };
 

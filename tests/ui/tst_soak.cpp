@@ -6,7 +6,6 @@
 // Declares QPixmapCache::totalUsed(), which Qt exports for the tests of its cache.
 #define Q_TEST_QPIXMAPCACHE
 
-#include "engine/plot_owner.h"
 #include "engine/waveform_plot.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
@@ -15,6 +14,7 @@
 #include "ui/readout_format.h"
 #include "ui/slider_scale.h"
 #include "ui/tick_slider.h"
+#include "recording_owner.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -69,7 +69,6 @@ constexpr std::size_t kHeapSlack = 64 * 1024;
 constexpr std::size_t kWindowMenuBytes = 48;
 
 // Where the plot lies at the base units 6 x 13.
-const QRect kPlotRect(113, 71, 371, 220);
 constexpr double kDegreesPerRadian = 57.295779513;
 constexpr double kFullScaleX1 = 1.5;
 constexpr double kFullScaleX10 = 15.0;
@@ -182,21 +181,6 @@ constexpr std::array<Key, 5> kBlockedKeys{{
 #endif
 }
 
-// Takes note of the impedance that an engine hands its owner.
-class CImpedanceNote final : public IPlotOwner {
-public:
-    void ShowImpedance(double dZ, double dPhase) override
-    {
-        m_dZ = dZ;
-        m_dPhase = dPhase;
-    }
-    void RefreshPlot() override {}
-    [[nodiscard]] bool HasWindow() const override { return true; }
-
-    double m_dZ = 0.0;
-    double m_dPhase = 0.0;
-};
-
 // While it lives, drops the two notices by which the offscreen platform says that it can neither
 // raise a window nor grab the keyboard: it gives one each time a dialog or a menu opens, and the
 // run opens thousands, more than Qt Test prints. Every other message goes on to Qt Test.
@@ -218,14 +202,6 @@ private:
 
     static inline QtMessageHandler s_pPrevious = nullptr;
 };
-
-[[nodiscard]] int CountAboutBoxes()
-{
-    int nCount = 0;
-    for (QWidget* pWidget : QApplication::topLevelWidgets())
-        nCount += qobject_cast<CAboutDlg*>(pWidget) != nullptr ? 1 : 0;
-    return nCount;
-}
 
 // What the user has set: the sliders' positions and the buttons' states.
 struct Settings {
@@ -323,12 +299,13 @@ public:
         }
 
         // A new engine given the same R, L and C must come to the same Z and phase, bit for bit.
-        CImpedanceNote note;
+        CRecordingOwner note;
         CWaveformPlot fresh;
         fresh.Create(&note, 1, 1, plot.m_dR, plot.m_dL, plot.m_dC);
-        if (plot.m_dZ != note.m_dZ || plot.m_dPhase != note.m_dPhase)
+        const auto [dZ, dPhase] = note.m_impedances.at(0);
+        if (plot.m_dZ != dZ || plot.m_dPhase != dPhase)
             return QStringLiteral("the engine holds Z %1 and phase %2, its R, L and C give %3 and %4")
-                .arg(plot.m_dZ, 0, 'g', 17).arg(plot.m_dPhase, 0, 'g', 17).arg(note.m_dZ, 0, 'g', 17).arg(note.m_dPhase, 0, 'g', 17);
+                .arg(plot.m_dZ, 0, 'g', 17).arg(plot.m_dPhase, 0, 'g', 17).arg(dZ, 0, 'g', 17).arg(dPhase, 0, 'g', 17);
         if (Text(IDC_EDIT_Z) != FormatReadout(plot.m_dZ))
             return QStringLiteral("the Z readout shows %1, the engine holds %2").arg(Text(IDC_EDIT_Z)).arg(plot.m_dZ, 0, 'g', 17);
         if (Text(IDC_EDIT_PHASE) != FormatReadout(plot.m_dPhase * kDegreesPerRadian))
@@ -415,24 +392,10 @@ private:
     // The plot rectangle of the window's pixels, as they are now, equals the engine's composite.
     [[nodiscard]] QString VerifyPlotInWindow() const
     {
-        const raster::CSurface& composite = m_dlg.Plot().m_bmComposite;
-        if (composite.Width() != kPlotRect.width() || composite.Height() != kPlotRect.height())
-            return QStringLiteral("the composite is %1 x %2").arg(composite.Width()).arg(composite.Height());
         const auto* pWindow = dynamic_cast<const QImage*>(m_dlg.backingStore()->paintDevice());
         if (pWindow == nullptr)
             return QStringLiteral("the window has no pixels");
-        const QImage window = pWindow->format() == QImage::Format_RGB32 ? *pWindow : pWindow->convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < composite.Height(); ++y) {
-            const auto* pRow = reinterpret_cast<const QRgb*>(window.constScanLine(kPlotRect.y() + y)) + kPlotRect.x();
-            if (std::memcmp(pRow, composite.Scanline(y), composite.Pitch()) == 0)
-                continue;
-            for (int x = 0; x < composite.Width(); ++x) {
-                if (pRow[x] != composite.At(x, y))
-                    return QStringLiteral("plot pixel (%1, %2): window %3, composite %4")
-                        .arg(x).arg(y).arg(pRow[x], 8, 16).arg(composite.At(x, y), 8, 16);
-            }
-        }
-        return {};
+        return PlotDifference(*pWindow, 1.0, m_dlg.Plot().m_bmComposite);
     }
 
     // nLow to nHigh, both included.

@@ -1,12 +1,16 @@
 #pragma once
 
-// What several of the window's tests need: the main dialog shown, and waiting for a menu or a
-// modal dialog that a handler opens inside its own event loop.
+// What several of the window's tests need: the main dialog shown, where its plot lies and whether
+// it shows the engine's composite, the About boxes open, the walk through the tab stops, and
+// waiting for a menu or a modal dialog that a handler opens inside its own event loop.
 
+#include "plot_rect.h"
+#include "ui/about_dlg.h"
 #include "ui/circuit_dlg.h"
 #include "ui/tick_slider.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPoint>
 #include <QString>
@@ -16,7 +20,59 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstddef>
+#include <cstring>
 #include <functional>
+#include <vector>
+
+// The first pixel in which the plot rectangle of a picture of the window, dRatio device pixels to
+// each of the window's pixels, differs from the engine's composite, described; empty when the
+// composite has the rectangle's size in device pixels and every pixel is equal.
+[[nodiscard]] inline QString PlotDifference(const QImage& window, qreal dRatio, const raster::CSurface& composite)
+{
+    const QRect rcPlot(kPlotRect.topLeft() * dRatio, kPlotRect.size() * dRatio);
+    if (composite.Width() != rcPlot.width() || composite.Height() != rcPlot.height())
+        return QStringLiteral("the composite is %1 x %2").arg(composite.Width()).arg(composite.Height());
+    if (!window.rect().contains(rcPlot))
+        return QStringLiteral("the picture of the window is %1 x %2").arg(window.width()).arg(window.height());
+    const QImage pixels = window.format() == QImage::Format_RGB32 ? window : window.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < composite.Height(); ++y) {
+        const auto* pRow = reinterpret_cast<const QRgb*>(pixels.constScanLine(rcPlot.y() + y)) + rcPlot.x();
+        if (std::memcmp(pRow, composite.Scanline(y), composite.Pitch()) == 0)
+            continue;
+        for (int x = 0; x < composite.Width(); ++x) {
+            if (pRow[x] != composite.At(x, y))
+                return QStringLiteral("plot pixel (%1, %2): window %3, composite %4")
+                    .arg(x).arg(y).arg(pRow[x], 8, 16).arg(composite.At(x, y), 8, 16);
+        }
+    }
+    return {};
+}
+
+// The About boxes among the top-level windows; only those on screen when bShownOnly.
+[[nodiscard]] inline int CountAboutBoxes(bool bShownOnly = false)
+{
+    int nCount = 0;
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        nCount += qobject_cast<CAboutDlg*>(pWidget) != nullptr && (!bShownOnly || pWidget->isVisible()) ? 1 : 0;
+    return nCount;
+}
+
+// Presses Tab (Shift+Tab when bBackward) on the focused control once per tab stop, the focus
+// starting on the first, and describes the first press after which the focus is not on the next
+// stop in that direction; empty when it goes round them all and back to the first.
+[[nodiscard]] inline QString TabRoundMismatch(const CTemplateDialog& dlg, const std::vector<int>& vecTabStops,
+                                              bool bBackward = false)
+{
+    const std::size_t nStops = vecTabStops.size();
+    for (std::size_t i = 1; i <= nStops; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, bBackward ? Qt::ShiftModifier : Qt::NoModifier);
+        const int nExpected = vecTabStops[(bBackward ? nStops - i : i) % nStops];
+        if (QApplication::focusWidget() != dlg.GetDlgItem(nExpected))
+            return QStringLiteral("after press %1 the focus is not on control %2").arg(i).arg(nExpected);
+    }
+    return {};
+}
 
 // The centre of a slider's thumb, where a press grabs it.
 inline QPoint ThumbCentre(const CTickSlider* pSlider)
