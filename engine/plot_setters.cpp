@@ -11,10 +11,13 @@ void CWaveformPlot::ComposeAndRefresh()
         m_pDlg->RefreshPlot();
 }
 
-// In constant-voltage mode every waveform but the source voltage depends on Z and the phase; in
-// constant-current mode only the changed element's voltage and the source voltage do.
-void CWaveformPlot::RedrawAfterComponentChange(void (CWaveformPlot::*pDrawOwnLayer)())
+// Stores the value, has the owner show the new impedance and redraws the layers whose waveform
+// depends on it. In constant-voltage mode every waveform but the source voltage depends on Z and
+// the phase; in constant-current mode only the changed element's voltage and the source voltage do.
+void CWaveformPlot::SetComponent(double& dComponent, double dValue, void (CWaveformPlot::*pDrawOwnLayer)())
 {
+    dComponent = dValue;
+    ComputeImpedance();
     if (m_bConstantV) {
         DrawVR();
         DrawVL();
@@ -24,31 +27,12 @@ void CWaveformPlot::RedrawAfterComponentChange(void (CWaveformPlot::*pDrawOwnLay
         (this->*pDrawOwnLayer)();
         DrawVin();
     }
-}
-
-void CWaveformPlot::SetR(double dR)
-{
-    m_dR = dR;
-    ComputeImpedance();
-    RedrawAfterComponentChange(&CWaveformPlot::DrawVR);
     ComposeAndRefresh();
 }
 
-void CWaveformPlot::SetL(double dL)
-{
-    m_dL = dL;
-    ComputeImpedance();
-    RedrawAfterComponentChange(&CWaveformPlot::DrawVL);
-    ComposeAndRefresh();
-}
-
-void CWaveformPlot::SetC(double dC)
-{
-    m_dC = dC;
-    ComputeImpedance();
-    RedrawAfterComponentChange(&CWaveformPlot::DrawVC);
-    ComposeAndRefresh();
-}
+void CWaveformPlot::SetR(double dR) { SetComponent(m_dR, dR, &CWaveformPlot::DrawVR); }
+void CWaveformPlot::SetL(double dL) { SetComponent(m_dL, dL, &CWaveformPlot::DrawVL); }
+void CWaveformPlot::SetC(double dC) { SetComponent(m_dC, dC, &CWaveformPlot::DrawVC); }
 
 void CWaveformPlot::SetConstantV(BOOL bConstantV)
 {
@@ -64,35 +48,18 @@ void CWaveformPlot::SetConstantI(BOOL bConstantI)
     ComposeAndRefresh();
 }
 
-void CWaveformPlot::ShowVin(BOOL bShow)
+// A change of visibility redraws no layer: every layer is current whether shown or not.
+void CWaveformPlot::SetShown(BOOL& bShown, BOOL bShow)
 {
-    m_bShowVin = bShow;
+    bShown = bShow;
     ComposeAndRefresh();
 }
 
-void CWaveformPlot::ShowIin(BOOL bShow)
-{
-    m_bShowIin = bShow;
-    ComposeAndRefresh();
-}
-
-void CWaveformPlot::ShowVR(BOOL bShow)
-{
-    m_bShowVR = bShow;
-    ComposeAndRefresh();
-}
-
-void CWaveformPlot::ShowVL(BOOL bShow)
-{
-    m_bShowVL = bShow;
-    ComposeAndRefresh();
-}
-
-void CWaveformPlot::ShowVC(BOOL bShow)
-{
-    m_bShowVC = bShow;
-    ComposeAndRefresh();
-}
+void CWaveformPlot::ShowVin(BOOL bShow) { SetShown(m_bShowVin, bShow); }
+void CWaveformPlot::ShowIin(BOOL bShow) { SetShown(m_bShowIin, bShow); }
+void CWaveformPlot::ShowVR(BOOL bShow) { SetShown(m_bShowVR, bShow); }
+void CWaveformPlot::ShowVL(BOOL bShow) { SetShown(m_bShowVL, bShow); }
+void CWaveformPlot::ShowVC(BOOL bShow) { SetShown(m_bShowVC, bShow); }
 
 void CWaveformPlot::SetFullScale(double dFullScale)
 {

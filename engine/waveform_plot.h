@@ -129,7 +129,8 @@ private:
     void PreparePhaseTables();
     [[nodiscard]] int RowOf(double dValue) const;
     void ComposeWhole(std::uint8_t nShownBits);
-    void RedrawAfterComponentChange(void (CWaveformPlot::*pDrawOwnLayer)());
+    void SetComponent(double& dComponent, double dValue, void (CWaveformPlot::*pDrawOwnLayer)());
+    void SetShown(BOOL& bShown, BOOL bShow);
     void ComposeAndRefresh();
 
     // The composite is rebuilt only where a layer changed, or was shown or hidden, since the last
