@@ -30,7 +30,7 @@ function NoteFirstCompletePaint() {
       observer.disconnect();
       requestAnimationFrame(() => { window.firstCompletePaint = performance.now(); });
     }
-  }).observe(document.documentElement, { attributes: true, attributeFilter: ["data-ready"] });
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
 }
 
 async function TimeToFirstCompletePaint(browser, szUrl) {

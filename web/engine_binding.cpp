@@ -55,7 +55,7 @@ struct PageState {
     double dL = 1.0;
     double dC = 1.0;
     // The composite as a canvas takes it: R, G, B, A bytes, row after row.
-    std::unique_ptr<std::uint8_t[]> pCanvasBytes;
+    std::unique_ptr<std::uint32_t[]> pCanvasBytes;
     std::size_t nCanvasBytes = 0;
     std::string szText;
 };
@@ -136,19 +136,18 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* sinora_canvas_pixels()
         return nullptr;
     const std::size_t nPixels = static_cast<std::size_t>(composite.Width()) * static_cast<std::size_t>(composite.Height());
     if (state.nCanvasBytes != nPixels * 4) {
-        state.pCanvasBytes = std::make_unique<std::uint8_t[]>(nPixels * 4);
+        state.pCanvasBytes = std::make_unique<std::uint32_t[]>(nPixels);
         state.nCanvasBytes = nPixels * 4;
     }
+    // 0xFFRRGGBB words become R, G, B, A bytes, which in a little-endian word read 0xFFBBGGRR:
+    // red and blue change places. WebAssembly is little-endian.
     const raster::Pixel* pSource = composite.Bits();
-    std::uint8_t* pDest = state.pCanvasBytes.get();
-    for (std::size_t i = 0; i < nPixels; ++i, pDest += 4) {
+    std::uint32_t* pDest = reinterpret_cast<std::uint32_t*>(state.pCanvasBytes.get());
+    for (std::size_t i = 0; i < nPixels; ++i) {
         const raster::Pixel pixel = pSource[i];
-        pDest[0] = static_cast<std::uint8_t>(pixel >> 16);
-        pDest[1] = static_cast<std::uint8_t>(pixel >> 8);
-        pDest[2] = static_cast<std::uint8_t>(pixel);
-        pDest[3] = static_cast<std::uint8_t>(pixel >> 24);
+        pDest[i] = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
     }
-    return state.pCanvasBytes.get();
+    return reinterpret_cast<const std::uint8_t*>(state.pCanvasBytes.get());
 }
 
 EMSCRIPTEN_KEEPALIVE double sinora_value_of(int nPosition) { return slider_scale::ValueOf(nPosition); }
