@@ -178,20 +178,19 @@
     control(kResource.IDCANCEL).addEventListener("click", OnClose);
 
     // The start, as the desktop window sets itself up: readouts, layers for R = L = C = 1.0, every
-    // trace shown, constant voltage, scale x1.
+    // trace shown, constant voltage, scale x1. A new engine already holds that visibility, mode and
+    // scale, so the page sets only its controls to match and spares the engine redrawing the same
+    // layers again before the first paint.
     for (const entry of sliders) {
       entry.slider.value = entry.slider.defaultValue;
       entry.readout.value = format(engine._sinora_value_of(Number(entry.slider.value)));
     }
     CreatePlot();
-    for (const [nId, show] of visibility) {
+    for (const [nId] of visibility)
       control(nId).checked = true;
-      show(1);
-    }
     control(kResource.IDC_CONSTANT_V).checked = true;
     control(kResource.IDC_CONSTANT_I).checked = false;
     control(kResource.IDC_SCALE_X1).checked = true;
-    engine._sinora_set_full_scale(kFullScaleX1);
     AnswerEngine();
     sliders[0].slider.focus();
     document.documentElement.dataset.ready = "true";
