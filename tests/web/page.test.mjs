@@ -289,6 +289,24 @@ describe("the page opened from disk", () => {
     await page.close();
   });
 
+  test("makes its layers again, in the same state, when the device pixel ratio changes", async () => {
+    const page = await OpenPage(chromium.browser);
+    await WaitUntilReady(page);
+    const state = StartState();
+    await Press(page, "End");
+    await page.click("#c1005");
+    state.positions[0] = 200;
+    state.shown[2] = false;
+    await Expect(page, state, 1, "at ratio 1");
+    // An emulated change of ratio raises no event; the next input finds it.
+    await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 2 });
+    await page.focus("#c1000");
+    await Press(page, "ArrowLeft");
+    state.positions[0] = 199;
+    await Expect(page, state, 2, "moved to ratio 2, then ArrowLeft");
+    await page.close();
+  });
+
   test("gives screen readers named controls, sliders with their values, and one polite live region", async () => {
     const page = await OpenPage(chromium.browser);
     await WaitUntilReady(page);

@@ -73,6 +73,7 @@
 
     // Does what the engine asked of its owner during the last call: Z, then the phase, then the plot.
     function AnswerEngine() {
+      const bRemade = FollowRatio();
       const nChanges = engine._sinora_take_changes();
       if (nChanges & kImpedanceShown) {
         editZ.value = format(engine._sinora_impedance());
@@ -81,27 +82,42 @@
         if (results.textContent !== szResults)
           results.textContent = szResults;
       }
-      if (nChanges & kRefreshAsked)
+      if ((nChanges & kRefreshAsked) && !bRemade)
         Paint();
     }
 
     // One engine pixel per device pixel, and pens as many times as wide as there are whole device
     // pixels to a pixel, as on the desktop.
+    let dPlotRatio = 0;
     function CreatePlot() {
-      const dRatio = window.devicePixelRatio || 1;
-      const nWidth = Math.round(plotWidth * dRatio);
-      const nHeight = Math.round(plotHeight * dRatio);
+      dPlotRatio = window.devicePixelRatio || 1;
+      const nWidth = Math.round(plotWidth * dPlotRatio);
+      const nHeight = Math.round(plotHeight * dPlotRatio);
       canvas.width = nWidth;
       canvas.height = nHeight;
       image = null;
-      engine._sinora_create(nWidth, nHeight, Math.max(1, Math.round(dRatio)));
+      engine._sinora_create(nWidth, nHeight, Math.max(1, Math.round(dPlotRatio)));
       Paint();
       // A move to a screen of another ratio, or a zoom, makes the layers again for it.
-      window.matchMedia("(resolution: " + dRatio + "dppx)").addEventListener("change", () => {
-        CreatePlot();
-        AnswerEngine();
+      window.matchMedia("(resolution: " + dPlotRatio + "dppx)").addEventListener("change", () => {
+        if (FollowRatio())
+          AnswerEngine();
       }, { once: true });
     }
+
+    // Makes the layers again, in the same state, if the ratio is no longer theirs; not once the
+    // program has ended. Browsers do not always tell of a change (an emulated one, say), so every
+    // engine call's answer checks too.
+    function FollowRatio() {
+      if (dPlotRatio === 0 || (window.devicePixelRatio || 1) === dPlotRatio)
+        return false;
+      CreatePlot();
+      return true;
+    }
+    window.addEventListener("resize", () => {
+      if (FollowRatio())
+        AnswerEngine();
+    });
 
     function OnHScroll(entry) {
       const dValue = engine._sinora_value_of(Number(entry.slider.value));
@@ -149,6 +165,7 @@
     function OnClose() {
       engine._sinora_destroy();
       image = null;
+      dPlotRatio = 0;
       mainWindow.hidden = true;
       byId("closed").hidden = false;
       document.title = "Sinora (closed)";
