@@ -167,6 +167,49 @@ describe("the page opened from disk", () => {
     await page.close();
   });
 
+  test("places the window's parts where the desktop's dialog units put them", async () => {
+    const page = await OpenPage(chromium.browser);
+    await WaitUntilReady(page);
+    const rects = await page.evaluate(() => {
+      const client = document.querySelector("#main .client").getBoundingClientRect();
+      const rect = (element) => {
+        const r = element.getBoundingClientRect();
+        return [r.left - client.left, r.top - client.top, r.width, r.height];
+      };
+      const swatches = [1017, 1018, 1019, 1020, 1021].map((nId) => document.getElementById("c" + nId));
+      const boxes = [1003, 1004, 1005, 1006, 1007].map((nId) => document.getElementById("c" + nId));
+      return {
+        client: [client.width, client.height],
+        plot: rect(document.getElementById("plot")),
+        frame: rect(document.getElementById("c1016")),
+        schematic: rect(document.querySelector(".schematic")),
+        logo: rect(document.querySelector(".logo")),
+        swatches: swatches.map(rect),
+        boxesInSwatches: boxes.every((box, i) => {
+          const [bx, by, bw, bh] = rect(box);
+          const [sx, sy, sw, sh] = rect(swatches[i]);
+          return bx >= sx && by >= sy && bx + bw <= sx + sw && by + bh <= sy + sh;
+        }),
+        about: (() => {
+          const dialog = document.getElementById("about");
+          dialog.showModal();
+          const r = dialog.querySelector(".client").getBoundingClientRect();
+          dialog.close();
+          return [r.width, r.height];
+        })(),
+      };
+    });
+    assert.deepEqual(rects.client, [629, 380]);
+    assert.deepEqual(rects.frame, [110, 68, 377, 226]);
+    assert.deepEqual(rects.plot, [113, 71, 371, 220]);
+    assert.deepEqual(rects.schematic, [12, 78, 83, 130]);
+    assert.deepEqual(rects.logo, [23, 340, 79, 32]);
+    assert.deepEqual(rects.swatches.map(([, , nWidth, nHeight]) => [nWidth, nHeight]), Array(5).fill([26, 26]));
+    assert.ok(rects.boxesInSwatches, "each check box lies inside its swatch");
+    assert.deepEqual(rects.about, [381, 94]);
+    await page.close();
+  });
+
   test("follows the keyboard: slider keys, Space on check boxes, arrows in radio groups, the About box", async () => {
     const page = await OpenPage(chromium.browser);
     await WaitUntilReady(page);
