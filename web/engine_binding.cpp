@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -140,10 +141,20 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* sinora_canvas_pixels()
         state.nCanvasBytes = nPixels * 4;
     }
     // 0xFFRRGGBB words become R, G, B, A bytes, which in a little-endian word read 0xFFBBGGRR:
-    // red and blue change places. WebAssembly is little-endian.
+    // red and blue change places. WebAssembly is little-endian. Two pixels at a time, as one
+    // 64-bit word.
+    constexpr std::uint64_t kKeep = 0xFF00FF00FF00FF00u;
+    constexpr std::uint64_t kLow = 0x000000FF000000FFu;
     const raster::Pixel* pSource = composite.Bits();
-    std::uint32_t* pDest = reinterpret_cast<std::uint32_t*>(state.pCanvasBytes.get());
-    for (std::size_t i = 0; i < nPixels; ++i) {
+    std::uint32_t* pDest = state.pCanvasBytes.get();
+    std::size_t i = 0;
+    for (; i + 2 <= nPixels; i += 2) {
+        std::uint64_t nTwo;
+        std::memcpy(&nTwo, pSource + i, sizeof nTwo);
+        nTwo = (nTwo & kKeep) | ((nTwo >> 16) & kLow) | ((nTwo & kLow) << 16);
+        std::memcpy(pDest + i, &nTwo, sizeof nTwo);
+    }
+    for (; i < nPixels; ++i) {
         const raster::Pixel pixel = pSource[i];
         pDest[i] = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
     }
