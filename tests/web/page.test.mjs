@@ -308,6 +308,11 @@ describe("the page opened from disk", () => {
 
     await page.click("#c1024");
     assert.ok(await AboutOpen(page));
+    const centre = await page.evaluate(() => {
+      const r = document.getElementById("about").getBoundingClientRect();
+      return [Math.round(r.left + r.width / 2 - innerWidth / 2), Math.round(r.top + r.height / 2 - innerHeight / 2)];
+    });
+    assert.ok(Math.abs(centre[0]) <= 1 && Math.abs(centre[1]) <= 1, `the About box is centred, off by ${centre}`);
     const aboutText = await page.evaluate(() => document.getElementById("about").innerText);
     assert.match(aboutText, /About Sinora/);
     assert.match(aboutText, /Copyright/);
