@@ -11,6 +11,12 @@ build_dir=${1:-"$top/build"}
 "$top/scripts/build.sh" "$build_dir"
 (cd "$build_dir" && ctest --output-on-failure --timeout 600)
 
+# The browser edition: the engine in WebAssembly and the page (in <build-folder>-web), tested in
+# headless Chromium against the native engine.
+"$top/scripts/install-web-deps.sh"
+"$top/scripts/build-web.sh" "$build_dir"
+(cd "$build_dir-web" && ctest --output-on-failure --timeout 600)
+
 # The first report ends the process; UBSan prints where it happened. A nothrow allocation that
 # cannot be had must come back null, as it does outside the sanitizer: surfaces rely on it.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:allocator_may_return_null=1

@@ -1,7 +1,9 @@
 // sinora_picgen: draws every picture of the program and writes them into the folder named on its
-// command line, as bitmap_<number>.bmp and icon_<number>.ico, and the icon for desktop themes as
-// icon_<number>_<side>.png, drawn afresh at each side.
+// command line, as bitmap_<number>.bmp and icon_<number>.ico; the icon for desktop themes and the
+// page as icon_<number>_<side>.png, drawn afresh at each side; and every bitmap again for the page
+// as bitmap_<number>.png, in which the logo's key colour is transparent.
 #include <array>
+#include <span>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,9 +30,29 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     return true;
 }
 
-std::string BitmapName(int nNumber)
+std::string BitmapName(int nNumber, const char* szExtension)
 {
-    return "bitmap_" + std::to_string(nNumber) + ".bmp";
+    return "bitmap_" + std::to_string(nNumber) + szExtension;
+}
+
+// A bitmap as the page shows it: opaque, but where it holds nKey, if it has one, transparent.
+picgen::IconImage ForPage(const picgen::IndexedImage& image, int nKey)
+{
+    picgen::IconImage page{image, picgen::IndexedImage(image.Width(), image.Height(), 0)};
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.At(x, y) == nKey)
+                page.mask.Set(x, y, 1);
+    return page;
+}
+
+// Writes a bitmap as .bmp for the window and as .png for the page.
+bool WriteBitmap(const std::filesystem::path& folder, int nNumber, const picgen::IndexedImage& image,
+                 int nBitsPerPixel, std::span<const picgen::Rgb> palette, int nKey = -1)
+{
+    const bool bBmp = WriteFile(folder / BitmapName(nNumber, ".bmp"), picgen::EncodeBmp(image, nBitsPerPixel, palette));
+    const bool bPng = WriteFile(folder / BitmapName(nNumber, ".png"), picgen::EncodePng(ForPage(image, nKey), palette));
+    return bBmp && bPng;
 }
 
 } // namespace
@@ -61,13 +83,11 @@ int main(int argc, char** argv)
         {IDB_SWATCH_RED, picgen::std16::kRed},
     }};
 
-    bool bOk = WriteFile(folder / BitmapName(IDB_SCHEMATIC),
-                         picgen::EncodeBmp(picgen::DrawSchematic(), 4, picgen::kStandardPalette));
+    bool bOk = WriteBitmap(folder, IDB_SCHEMATIC, picgen::DrawSchematic(), 4, picgen::kStandardPalette);
     for (const Swatch& swatch : kSwatches)
-        bOk = WriteFile(folder / BitmapName(swatch.nNumber),
-                        picgen::EncodeBmp(picgen::DrawSwatch(swatch.nFill), 4, picgen::kStandardPalette)) && bOk;
+        bOk = WriteBitmap(folder, swatch.nNumber, picgen::DrawSwatch(swatch.nFill), 4, picgen::kStandardPalette) && bOk;
     const auto logoPalette = picgen::LogoPalette();
-    bOk = WriteFile(folder / BitmapName(IDB_LOGO), picgen::EncodeBmp(picgen::DrawLogo(), 8, logoPalette)) && bOk;
+    bOk = WriteBitmap(folder, IDB_LOGO, picgen::DrawLogo(), 8, logoPalette, picgen::kLogoKey) && bOk;
     const std::array<picgen::IconImage, 2> icon{picgen::DrawScopeIcon(32), picgen::DrawScopeIcon(16)};
     const std::string szIconName = "icon_" + std::to_string(IDR_MAINFRAME);
     bOk = WriteFile(folder / (szIconName + ".ico"), picgen::EncodeIco(icon)) && bOk;

@@ -1,5 +1,6 @@
 #include "ui/circuit_dlg.h"
 
+#include "engine/slider_scale.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/accessible_names.h"
@@ -8,7 +9,6 @@
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/readout_format.h"
-#include "ui/slider_scale.h"
 
 #include <QBitmap>
 #include <QColor>
@@ -28,10 +28,6 @@ namespace {
 // The plot is drawn this many pixels inside the plot frame's outer rectangle, leaving the frame's
 // sunken edge and frame line visible.
 constexpr int kPlotInset = 3;
-
-// Radians to degrees: the double nearest this literal, not 180 / pi computed at run time, which is
-// larger by about 8.2e-11 and would round some phases near a boundary the other way.
-constexpr double kDegreesPerRadian = 57.295779513;
 
 constexpr double kFullScaleX1 = 1.5;
 constexpr double kFullScaleX10 = 15.0;
@@ -144,9 +140,7 @@ BOOL CCircuitDlg::OnInitDialog()
         pSlider->SetRangeMin(slider_scale::kMinPosition);
         pSlider->SetRangeMax(slider_scale::kMaxPosition);
     }
-    // Ticks at 0.1 and at 1 to 9; none at 10.
-    for (double d = 0.0; d < 10.0; d += 1.0) {
-        const int nTic = slider_scale::PositionOf(d == 0.0 ? 0.1 : d);
+    for (const int nTic : slider_scale::TickPositions()) {
         for (CTickSlider* pSlider : sliders)
             pSlider->SetTic(nTic);
     }
@@ -213,7 +207,7 @@ void CCircuitDlg::OnHScroll(ScrollCode eCode, int nPos, CTickSlider* pSlider)
 void CCircuitDlg::ShowImpedance(double dZ, double dPhase)
 {
     m_edtZ->setText(FormatReadout(dZ));
-    m_edtPhase->setText(FormatReadout(dPhase * kDegreesPerRadian));
+    m_edtPhase->setText(FormatReadout(readout::DegreesOf(dPhase)));
 }
 
 QLabel* CCircuitDlg::Swatch(int nId) const

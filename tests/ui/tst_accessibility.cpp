@@ -4,7 +4,7 @@
 #include "res/resource.h"
 #include "ui/circuit_dlg.h"
 #include "ui/readout_format.h"
-#include "ui/slider_scale.h"
+#include "engine/slider_scale.h"
 #include "ui/tick_slider.h"
 #include "window_test_support.h"
 

@@ -12,7 +12,7 @@
 #include "ui/circuit_dlg.h"
 #include "ui/pictures.h"
 #include "ui/readout_format.h"
-#include "ui/slider_scale.h"
+#include "engine/slider_scale.h"
 #include "ui/tick_slider.h"
 #include "recording_owner.h"
 #include "window_test_support.h"

@@ -1,4 +1,4 @@
-#include "ui/readout_format.h"
+#include "engine/readout_format.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,8 +16,8 @@ namespace {
     return std::isfinite(dQuarters) && std::trunc(dQuarters) == dQuarters && std::fmod(dQuarters, 2.0) != 0.0;
 }
 
-// Switches the calling thread to the "C" numeric conventions for its lifetime; Qt sets the
-// process locale from the environment, which could make "%.1f" write a decimal comma.
+// Switches the calling thread to the "C" numeric conventions for its lifetime; a front end may set
+// the process locale from the environment (Qt does), which could make "%.1f" write a decimal comma.
 class CClassicNumericLocale {
 public:
     CClassicNumericLocale() : m_hPrevious(uselocale(ClassicLocale())) {}
@@ -36,9 +36,13 @@ private:
     locale_t m_hPrevious;
 };
 
+constexpr double kDegreesPerRadian = 57.295779513;
+
 } // namespace
 
-QString FormatReadout(double dValue)
+namespace readout {
+
+std::string Format(double dValue)
 {
     // C's printf rounds an exact tie to even; one step away from zero makes it round away.
     if (IsHalfwayBetweenTenths(dValue))
@@ -50,5 +54,12 @@ QString FormatReadout(double dValue)
         return {};
     std::string szText(static_cast<std::size_t>(nLength), '\0');
     std::snprintf(szText.data(), szText.size() + 1, "%.1f", dValue);
-    return QString::fromLatin1(szText.data(), static_cast<qsizetype>(szText.size()));
+    return szText;
 }
+
+double DegreesOf(double dRadians)
+{
+    return dRadians * kDegreesPerRadian;
+}
+
+} // namespace readout

@@ -1,4 +1,4 @@
-#include "ui/slider_scale.h"
+#include "engine/slider_scale.h"
 
 #include <cassert>
 #include <cmath>
@@ -14,6 +14,17 @@ int PositionOf(double dValue)
 {
     assert(dValue > 0.0);
     return static_cast<int>((std::log10(dValue) + 1.0) * 100.0);
+}
+
+std::array<int, kTickCount> TickPositions()
+{
+    std::array<int, kTickCount> anTicks{};
+    double d = 0.0;
+    for (int& nTick : anTicks) {
+        nTick = PositionOf(d == 0.0 ? 0.1 : d);
+        d += 1.0;
+    }
+    return anTicks;
 }
 
 } // namespace slider_scale

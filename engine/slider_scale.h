@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 // The logarithmic scale of the component sliders: positions 0 to 200 cover the values 0.1 to 10.0,
 // one hundred positions per decade.
 namespace slider_scale {
@@ -14,5 +17,10 @@ inline constexpr int kMaxPosition = 200;
 // zero, not rounded, so the position of 2.0 is 130, whose value is just below 2. dValue must be
 // positive.
 [[nodiscard]] int PositionOf(double dValue);
+
+// Where the sliders carry ticks, lowest first: the positions of 0.1 and of 1 to 9 by PositionOf;
+// none at 10.
+inline constexpr std::size_t kTickCount = 10;
+[[nodiscard]] std::array<int, kTickCount> TickPositions();
 
 } // namespace slider_scale

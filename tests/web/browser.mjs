@@ -1,0 +1,43 @@
+// Headless Chromium for the page's tests and benchmark: Debian's own browser, started with a fresh
+// profile and nothing that reaches out to the network, driven through its DevTools protocol.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+export const kChromiumFlags = [
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
+
+// Starts Chromium; close() stops it and removes its profile.
+export async function LaunchChromium() {
+  const profile = mkdtempSync(join(tmpdir(), "sinora-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.SINORA_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    userDataDir: profile,
+    args: kChromiumFlags,
+  });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// The built page, opened from disk.
+export function PageUrl(szFile = "index.html") {
+  const folder = process.env.SINORA_PAGE;
+  if (!folder)
+    throw new Error("SINORA_PAGE must name the built page's folder");
+  return pathToFileURL(join(folder, szFile)).href;
+}

@@ -1,0 +1,96 @@
+// composite_reference: what the native engine shows for one state of the window, for the page's
+// tests to compare the browser with. The state comes on the command line:
+//
+//   composite_reference WIDTH HEIGHT PEN_SCALE POS_R POS_L POS_C V|I SHOWN FULL_SCALE
+//
+// with the slider positions, the source mode, SHOWN as five 0/1 digits for V (in), I (in), V(R),
+// V(L) and V(C), and the full scale 1.5 or 15. It writes one line of JSON with the composite's size
+// and the five readouts' text (R, L, C, Z, Phase) as the window shows them, then the composite's
+// pixels as R, G, B, A bytes, top row first.
+
+#include "engine/readout_format.h"
+#include "engine/slider_scale.h"
+#include "engine/waveform_plot.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CNoteOwner final : public IPlotOwner {
+public:
+    void ShowImpedance(double dZ, double dPhase) override
+    {
+        m_dZ = dZ;
+        m_dPhase = dPhase;
+    }
+    void RefreshPlot() override {}
+    [[nodiscard]] bool HasWindow() const override { return true; }
+
+    double m_dZ = 0.0;
+    double m_dPhase = 0.0;
+};
+
+[[nodiscard]] int Usage()
+{
+    std::fprintf(stderr, "usage: composite_reference WIDTH HEIGHT PEN_SCALE POS_R POS_L POS_C V|I SHOWN FULL_SCALE\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 10)
+        return Usage();
+    const int nWidth = std::atoi(argv[1]);
+    const int nHeight = std::atoi(argv[2]);
+    const int nPenScale = std::atoi(argv[3]);
+    const std::array<int, 3> anPositions = {std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])};
+    const std::string szMode = argv[7];
+    const std::string szShown = argv[8];
+    const double dFullScale = std::atof(argv[9]);
+    if ((szMode != "V" && szMode != "I") || szShown.size() != 5)
+        return Usage();
+
+    std::array<double, 3> adValues{};
+    for (std::size_t i = 0; i < adValues.size(); ++i)
+        adValues[i] = slider_scale::ValueOf(anPositions[i]);
+
+    CNoteOwner owner;
+    CWaveformPlot plot;
+    if (!plot.Create(&owner, nWidth, nHeight, adValues[0], adValues[1], adValues[2], nPenScale)) {
+        std::fprintf(stderr, "composite_reference: the layers cannot be made\n");
+        return 1;
+    }
+    plot.ShowVin(szShown[0] == '1');
+    plot.ShowIin(szShown[1] == '1');
+    plot.ShowVR(szShown[2] == '1');
+    plot.ShowVL(szShown[3] == '1');
+    plot.ShowVC(szShown[4] == '1');
+    if (szMode == "I")
+        plot.SetConstantI(TRUE);
+    plot.SetFullScale(dFullScale);
+
+    const raster::CSurface& composite = plot.m_bmComposite;
+    std::printf("{\"width\":%d,\"height\":%d,\"readouts\":[\"%s\",\"%s\",\"%s\",\"%s\",\"%s\"]}\n", composite.Width(),
+                composite.Height(), readout::Format(adValues[0]).c_str(), readout::Format(adValues[1]).c_str(),
+                readout::Format(adValues[2]).c_str(), readout::Format(owner.m_dZ).c_str(),
+                readout::Format(readout::DegreesOf(owner.m_dPhase)).c_str());
+    std::vector<unsigned char> vBytes;
+    vBytes.reserve(static_cast<std::size_t>(composite.Width()) * static_cast<std::size_t>(composite.Height()) * 4);
+    for (int y = 0; y < composite.Height(); ++y) {
+        for (int x = 0; x < composite.Width(); ++x) {
+            const raster::Pixel pixel = composite.At(x, y);
+            vBytes.push_back(static_cast<unsigned char>(pixel >> 16));
+            vBytes.push_back(static_cast<unsigned char>(pixel >> 8));
+            vBytes.push_back(static_cast<unsigned char>(pixel));
+            vBytes.push_back(static_cast<unsigned char>(pixel >> 24));
+        }
+    }
+    std::fwrite(vBytes.data(), 1, vBytes.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

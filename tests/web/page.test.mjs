@@ -1,0 +1,449 @@
+// The page in a real browser: used through real input events, and after each step its canvas
+// compared pixel for pixel, and its readouts text for text, with what the native engine gives for
+// the same state (composite_reference, built from the same library).
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { createReadStream, statSync } from "node:fs";
+import { createServer } from "node:http";
+import { extname, join } from "node:path";
+import { LaunchChromium, PageUrl } from "./browser.mjs";
+
+const kPlotWidth = 371;
+const kPlotHeight = 220;
+const kTraces = ["V (in)", "I (in)", "V(R)", "V(L)", "V(C)"];
+
+// The state of the window that decides what it shows.
+function StartState() {
+  return { positions: [100, 100, 100], mode: "V", shown: [true, true, true, true, true], fullScale: 1.5 };
+}
+
+function Reference(state, nRatio) {
+  const result = spawnSync(process.env.SINORA_REFERENCE, [
+    String(kPlotWidth * nRatio), String(kPlotHeight * nRatio), String(nRatio),
+    ...state.positions.map(String), state.mode, state.shown.map((b) => (b ? "1" : "0")).join(""),
+    String(state.fullScale),
+  ], { maxBuffer: 64 << 20 });
+  assert.equal(result.status, 0, `composite_reference failed: ${result.stderr}`);
+  const nEnd = result.stdout.indexOf(10);
+  const header = JSON.parse(result.stdout.subarray(0, nEnd).toString());
+  return { ...header, pixels: result.stdout.subarray(nEnd + 1) };
+}
+
+async function OpenPage(browser, { nRatio = 1, url = PageUrl(), beforeLoad = null } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: nRatio });
+  if (beforeLoad)
+    await page.evaluateOnNewDocument(beforeLoad);
+  await page.goto(url);
+  return page;
+}
+
+async function WaitUntilReady(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.ready === "true", { timeout: 10000 });
+}
+
+// What the page shows: the canvas's pixels and size, the readouts, the sliders and buttons.
+async function Shown(page) {
+  const shown = await page.evaluate(() => {
+    const canvas = document.getElementById("plot");
+    const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let szBinary = "";
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      szBinary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    const value = (nId) => document.getElementById("c" + nId).value;
+    return {
+      width: canvas.width,
+      height: canvas.height,
+      cssWidth: canvas.getBoundingClientRect().width,
+      cssHeight: canvas.getBoundingClientRect().height,
+      pixels: btoa(szBinary),
+      readouts: [1008, 1009, 1010, 1011, 1012].map(value),
+      positions: [1000, 1001, 1002].map((nId) => Number(value(nId))),
+      valueTexts: [1000, 1001, 1002].map((nId) => document.getElementById("c" + nId).getAttribute("aria-valuetext")),
+      shown: [1003, 1004, 1005, 1006, 1007].map((nId) => document.getElementById("c" + nId).checked),
+      constantV: document.getElementById("c1013").checked,
+      constantI: document.getElementById("c1014").checked,
+      x1: document.getElementById("c1022").checked,
+      x10: document.getElementById("c1023").checked,
+      swatches: [1017, 1018].map((nId) => document.getElementById("c" + nId).getAttribute("src")),
+      results: document.getElementById("results").textContent,
+      focus: document.activeElement ? document.activeElement.id : "",
+    };
+  });
+  shown.pixels = Buffer.from(shown.pixels, "base64");
+  return shown;
+}
+
+function FirstDifference(actual, expected, nWidth) {
+  for (let i = 0; i < expected.length; ++i) {
+    if (actual[i] !== expected[i]) {
+      const nPixel = Math.floor(i / 4);
+      return `first at (${nPixel % nWidth}, ${Math.floor(nPixel / nWidth)})`;
+    }
+  }
+  return "lengths differ";
+}
+
+// Checks everything the page shows against the native engine in the given state.
+async function Expect(page, state, nRatio, szStep) {
+  const shown = await Shown(page);
+  const reference = Reference(state, nRatio);
+  assert.deepEqual(shown.positions, state.positions, `${szStep}: slider positions`);
+  assert.deepEqual(shown.readouts, reference.readouts, `${szStep}: readouts`);
+  assert.deepEqual(shown.valueTexts, [
+    `${reference.readouts[0]} ohms`, `${reference.readouts[1]} microhenries`, `${reference.readouts[2]} microfarads`,
+  ], `${szStep}: slider value texts`);
+  assert.equal(shown.results, `Z ${reference.readouts[3]} ohms, phase ${reference.readouts[4]} degrees`,
+               `${szStep}: live region`);
+  assert.deepEqual(shown.shown, state.shown, `${szStep}: check boxes`);
+  assert.deepEqual([shown.constantV, shown.constantI], [state.mode === "V", state.mode === "I"], `${szStep}: source`);
+  assert.deepEqual([shown.x1, shown.x10], [state.fullScale === 1.5, state.fullScale === 15], `${szStep}: scale`);
+  const white = "bitmap_131.png";
+  const red = "bitmap_134.png";
+  assert.deepEqual(shown.swatches, state.mode === "V" ? [white, red] : [red, white], `${szStep}: legend`);
+  assert.deepEqual([shown.cssWidth, shown.cssHeight], [kPlotWidth, kPlotHeight], `${szStep}: canvas in CSS pixels`);
+  assert.deepEqual([shown.width, shown.height], [reference.width, reference.height], `${szStep}: canvas size`);
+  assert.ok(shown.pixels.equals(reference.pixels),
+            `${szStep}: canvas differs from the native composite, ${FirstDifference(shown.pixels, reference.pixels, reference.width)}`);
+  return shown;
+}
+
+// A key, or "Shift+" and a key, pressed nTimes on whatever has the focus.
+async function Press(page, szKey, nTimes = 1) {
+  const bShift = szKey.startsWith("Shift+");
+  if (bShift)
+    await page.keyboard.down("Shift");
+  for (let i = 0; i < nTimes; ++i)
+    await page.keyboard.press(bShift ? szKey.slice(6) : szKey);
+  if (bShift)
+    await page.keyboard.up("Shift");
+}
+
+async function FocusedId(page) {
+  return page.evaluate(() => document.activeElement.id);
+}
+
+async function TabTo(page, szId) {
+  for (let i = 0; i < 20 && (await FocusedId(page)) !== szId; ++i)
+    await Press(page, "Tab");
+  assert.equal(await FocusedId(page), szId, `Tab reaches ${szId}`);
+}
+
+async function AboutOpen(page) {
+  return page.evaluate(() => document.getElementById("about").open);
+}
+
+let chromium;
+before(async () => {
+  chromium = await LaunchChromium();
+});
+after(async () => {
+  await chromium.close();
+});
+
+describe("the page opened from disk", () => {
+  test("starts as the desktop window does, and tabs through its controls in the desktop's order", async () => {
+    const page = await OpenPage(chromium.browser);
+    await WaitUntilReady(page);
+    const shown = await Expect(page, StartState(), 1, "start");
+    assert.equal(shown.focus, "c1000", "the R slider has the focus");
+    assert.equal(await page.title(), "Sinora - Tervane");
+
+    // The checked radio button of each group holds the group's tab stop.
+    const tabStops = ["c1001", "c1002", "c1003", "c1004", "c1005", "c1006", "c1007", "c1008", "c1009", "c1010",
+                      "c1011", "c1012", "c1013", "c1024", "c2", "c1022"];
+    for (const szId of tabStops) {
+      await Press(page, "Tab");
+      assert.equal(await FocusedId(page), szId);
+    }
+    for (const szId of [...tabStops].reverse().slice(1).concat(["c1000"])) {
+      await Press(page, "Shift+Tab");
+      assert.equal(await FocusedId(page), szId);
+    }
+    // The focus is always drawn.
+    const outline = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+    assert.notEqual(outline, "none");
+    await page.close();
+  });
+
+  test("places the window's parts where the desktop's dialog units put them", async () => {
+    const page = await OpenPage(chromium.browser);
+    await WaitUntilReady(page);
+    const rects = await page.evaluate(() => {
+      const client = document.querySelector("#main .client").getBoundingClientRect();
+      const rect = (element) => {
+        const r = element.getBoundingClientRect();
+        return [r.left - client.left, r.top - client.top, r.width, r.height];
+      };
+      const swatches = [1017, 1018, 1019, 1020, 1021].map((nId) => document.getElementById("c" + nId));
+      const boxes = [1003, 1004, 1005, 1006, 1007].map((nId) => document.getElementById("c" + nId));
+      return {
+        client: [client.width, client.height],
+        plot: rect(document.getElementById("plot")),
+        frame: rect(document.getElementById("c1016")),
+        schematic: rect(document.querySelector(".schematic")),
+        logo: rect(document.querySelector(".logo")),
+        swatches: swatches.map(rect),
+        boxesInSwatches: boxes.every((box, i) => {
+          const [bx, by, bw, bh] = rect(box);
+          const [sx, sy, sw, sh] = rect(swatches[i]);
+          return bx >= sx && by >= sy && bx + bw <= sx + sw && by + bh <= sy + sh;
+        }),
+        about: (() => {
+          const dialog = document.getElementById("about");
+          dialog.showModal();
+          const r = dialog.querySelector(".client").getBoundingClientRect();
+          dialog.close();
+          return [r.width, r.height];
+        })(),
+      };
+    });
+    assert.deepEqual(rects.client, [629, 380]);
+    assert.deepEqual(rects.frame, [110, 68, 377, 226]);
+    assert.deepEqual(rects.plot, [113, 71, 371, 220]);
+    assert.deepEqual(rects.schematic, [12, 78, 83, 130]);
+    assert.deepEqual(rects.logo, [23, 340, 79, 32]);
+    assert.deepEqual(rects.swatches.map(([, , nWidth, nHeight]) => [nWidth, nHeight]), Array(5).fill([26, 26]));
+    assert.ok(rects.boxesInSwatches, "each check box lies inside its swatch");
+    assert.deepEqual(rects.about, [381, 94]);
+    await page.close();
+  });
+
+  test("follows the keyboard: slider keys, Space on check boxes, arrows in radio groups, the About box", async () => {
+    const page = await OpenPage(chromium.browser);
+    await WaitUntilReady(page);
+    const state = StartState();
+
+    const sliderSteps = [
+      ["ArrowRight", 0, 101], ["ArrowLeft", 0, 100], ["ArrowLeft", 0, 99], ["PageUp", 0, 119],
+      ["PageDown", 0, 99], ["End", 0, 200], ["Home", 0, 0],
+    ];
+    for (const [szKey, nSlider, nPosition] of sliderSteps) {
+      await Press(page, szKey);
+      state.positions[nSlider] = nPosition;
+      await Expect(page, state, 1, `R slider, ${szKey}`);
+    }
+    await TabTo(page, "c1001");
+    await Press(page, "End");
+    state.positions[1] = 200;
+    await Expect(page, state, 1, "L slider, End");
+    await TabTo(page, "c1002");
+    // L and C at positions adding up to 200: the reactances cancel to a rounding rest.
+    await Press(page, "Home");
+    state.positions[2] = 0;
+    await Expect(page, state, 1, "C slider, Home");
+    await Press(page, "ArrowUp", 3);
+    state.positions[2] = 3;
+    await Expect(page, state, 1, "C slider, ArrowUp three times");
+
+    for (const [szId, nTrace] of [["c1003", 0], ["c1005", 2], ["c1007", 4]]) {
+      await TabTo(page, szId);
+      await Press(page, " ");
+      state.shown[nTrace] = false;
+      await Expect(page, state, 1, `Space on ${kTraces[nTrace]}`);
+    }
+    await Press(page, "Shift+Tab", 2);
+    await Press(page, " ");
+    state.shown[2] = true;
+    await Expect(page, state, 1, "Space on V(R) again");
+
+    await TabTo(page, "c1013");
+    await Press(page, "ArrowDown");
+    state.mode = "I";
+    await Expect(page, state, 1, "ArrowDown to Constant I");
+    assert.equal(await FocusedId(page), "c1014");
+    await Press(page, "ArrowUp");
+    state.mode = "V";
+    await Expect(page, state, 1, "ArrowUp to Constant V");
+    await Press(page, "ArrowDown");
+    state.mode = "I";
+
+    await TabTo(page, "c1022");
+    await Press(page, "ArrowDown");
+    state.fullScale = 15;
+    await Expect(page, state, 1, "ArrowDown to x10");
+
+    // The About box: opened by Enter and by Space, closed by Escape, Enter and its button.
+    await TabTo(page, "c1024");
+    for (const [szOpen, szClose] of [["Enter", "Escape"], [" ", "Enter"], ["Enter", " "]]) {
+      await Press(page, szOpen);
+      assert.ok(await AboutOpen(page), `${szOpen} opens the About box`);
+      assert.equal(await FocusedId(page), "about-c1", "its OK button has the focus");
+      await Press(page, szClose);
+      assert.ok(!(await AboutOpen(page)), `${szClose} closes the About box`);
+      assert.equal(await FocusedId(page), "c1024", "the focus is back on the About button");
+    }
+    await Expect(page, state, 1, "after the About box");
+    await page.close();
+  });
+
+  test("follows the mouse: check boxes, radio buttons, a click on a slider, the About box", async () => {
+    const page = await OpenPage(chromium.browser);
+    await WaitUntilReady(page);
+    const state = StartState();
+
+    const clicks = [
+      ["#c1004", () => { state.shown[1] = false; }],
+      ["#c1006", () => { state.shown[3] = false; }],
+      ["#c1004", () => { state.shown[1] = true; }],
+      ["#c1014", () => { state.mode = "I"; }],
+      ["#c1014", () => {}],
+      ["#c1023", () => { state.fullScale = 15; }],
+      ["#c1013", () => { state.mode = "V"; }],
+      ["#c1022", () => { state.fullScale = 1.5; }],
+    ];
+    for (const [szSelector, change] of clicks) {
+      await page.click(szSelector);
+      change();
+      await Expect(page, state, 1, `click on ${szSelector}`);
+    }
+
+    // A click on the L slider's track, three quarters along it, moves its thumb there.
+    const box = await (await page.$("#c1001")).boundingBox();
+    await page.mouse.click(box.x + box.width * 0.75, box.y + box.height / 2);
+    state.positions[1] = (await Shown(page)).positions[1];
+    assert.ok(state.positions[1] > 140 && state.positions[1] < 160, `the click moved L to ${state.positions[1]}`);
+    await Expect(page, state, 1, "click on the L slider");
+
+    await page.click("#c1024");
+    assert.ok(await AboutOpen(page));
+    const centre = await page.evaluate(() => {
+      const r = document.getElementById("about").getBoundingClientRect();
+      return [Math.round(r.left + r.width / 2 - innerWidth / 2), Math.round(r.top + r.height / 2 - innerHeight / 2)];
+    });
+    assert.ok(Math.abs(centre[0]) <= 1 && Math.abs(centre[1]) <= 1, `the About box is centred, off by ${centre}`);
+    const aboutText = await page.evaluate(() => document.getElementById("about").innerText);
+    assert.match(aboutText, /About Sinora/);
+    assert.match(aboutText, /Copyright/);
+    await page.click("#about-c1");
+    assert.ok(!(await AboutOpen(page)));
+    await Expect(page, state, 1, "after the About box");
+    await page.close();
+  });
+
+  test("holds one engine pixel per device pixel at devicePixelRatio 2, with pens twice as wide", async () => {
+    const page = await OpenPage(chromium.browser, { nRatio: 2 });
+    await WaitUntilReady(page);
+    const state = StartState();
+    const shown = await Expect(page, state, 2, "start at ratio 2");
+    assert.deepEqual([shown.width, shown.height], [742, 440]);
+    await Press(page, "PageDown");
+    state.positions[0] = 80;
+    await Expect(page, state, 2, "R slider, PageDown");
+    await page.click("#c1014");
+    state.mode = "I";
+    await Expect(page, state, 2, "Constant I");
+    await page.close();
+  });
+
+  test("makes its layers again, in the same state, when the device pixel ratio changes", async () => {
+    const page = await OpenPage(chromium.browser);
+    await WaitUntilReady(page);
+    const state = StartState();
+    await Press(page, "End");
+    await page.click("#c1005");
+    state.positions[0] = 200;
+    state.shown[2] = false;
+    await Expect(page, state, 1, "at ratio 1");
+    // An emulated change of ratio raises no event; the next input finds it.
+    await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 2 });
+    await page.focus("#c1000");
+    await Press(page, "ArrowLeft");
+    state.positions[0] = 199;
+    await Expect(page, state, 2, "moved to ratio 2, then ArrowLeft");
+    await page.close();
+  });
+
+  test("gives screen readers named controls, sliders with their values, and one polite live region", async () => {
+    const page = await OpenPage(chromium.browser);
+    await WaitUntilReady(page);
+    await Press(page, "ArrowRight");
+    const client = await page.createCDPSession();
+    const { nodes } = await client.send("Accessibility.getFullAXTree");
+    const property = (node, szName) => (node.properties || []).find((p) => p.name === szName)?.value.value;
+    const named = (szRole) => nodes.filter((node) => node.role?.value === szRole).map((node) => node.name.value);
+
+    // The protocol reports a slider's value, not its aria-valuetext, which the other tests check
+    // in the page after every step.
+    const sliders = nodes.filter((node) => node.role?.value === "slider");
+    assert.deepEqual(sliders.map((node) => [node.name.value, node.value.value, property(node, "valuemin"),
+                                            property(node, "valuemax")]),
+                     [["R (Ohms)", 101, 0, 200], ["L (uH)", 100, 0, 200], ["C (uF)", 100, 0, 200]]);
+    assert.deepEqual(named("checkbox"), kTraces);
+    assert.deepEqual(named("textbox"), ["R: Ohms", "L: uH", "C: uF", "Z: Ohms", "Phase: Degrees"]);
+    assert.deepEqual(named("radio"), ["Constant V", "Constant I", "x1", "x10"]);
+    assert.deepEqual(named("group").filter((szName) => szName !== ""), ["Input", "Scale"]);
+    assert.deepEqual(named("button"), ["About Sinora...", "Close"]);
+
+    const regions = nodes.filter((node) => property(node, "live") === "polite" && node.role?.value !== "StaticText" &&
+                                          node.role?.value !== "InlineTextBox");
+    assert.equal(regions.length, 1, "one polite live region");
+    const texts = nodes.filter((node) => regions[0].childIds?.includes(node.nodeId)).map((node) => node.name?.value);
+    assert.deepEqual(texts, ["Z 1.0 ohms, phase 0.0 degrees"]);
+    await page.close();
+  });
+
+  test("Close ends the program in the page and offers to start it again from the start", async () => {
+    const page = await OpenPage(chromium.browser);
+    await WaitUntilReady(page);
+    await Press(page, "End");
+    await page.click("#c2");
+    const closed = await page.evaluate(() => ({
+      main: document.getElementById("main").hidden,
+      notice: !document.getElementById("closed").hidden,
+      focus: document.activeElement.id,
+    }));
+    assert.deepEqual(closed, { main: true, notice: true, focus: "restart" });
+    await Promise.all([page.waitForNavigation(), page.keyboard.press("Enter")]);
+    await WaitUntilReady(page);
+    await Expect(page, StartState(), 1, "started again");
+    await page.close();
+  });
+
+  test("tells a browser without WebAssembly so in the page", async () => {
+    const page = await OpenPage(chromium.browser, { beforeLoad: () => { delete globalThis.WebAssembly; } });
+    await page.waitForSelector("#message:not([hidden])");
+    const shown = await page.evaluate(() => ({
+      message: document.getElementById("message").textContent,
+      main: document.getElementById("main").hidden,
+    }));
+    assert.match(shown.message, /WebAssembly/);
+    assert.equal(shown.main, true);
+    await page.close();
+  });
+});
+
+describe("the page from a static web server", () => {
+  let server;
+  let szOrigin;
+  before(async () => {
+    const kTypes = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png" };
+    server = createServer((request, response) => {
+      const szPath = join(process.env.SINORA_PAGE, new URL(request.url, "http://localhost").pathname.replace(/\/$/, "/index.html"));
+      try {
+        if (!statSync(szPath).isFile())
+          throw new Error("not a file");
+      } catch {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { "Content-Type": kTypes[extname(szPath)] || "application/octet-stream" });
+      createReadStream(szPath).pipe(response);
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    szOrigin = `http://127.0.0.1:${server.address().port}`;
+  });
+  after(() => new Promise((resolve) => server.close(resolve)));
+
+  test("works the same when served", async () => {
+    const page = await OpenPage(chromium.browser, { url: `${szOrigin}/` });
+    await WaitUntilReady(page);
+    const state = StartState();
+    await Expect(page, state, 1, "start");
+    await Press(page, "ArrowLeft", 2);
+    state.positions[0] = 98;
+    await Expect(page, state, 1, "R slider, ArrowLeft twice");
+    await page.close();
+  });
+});

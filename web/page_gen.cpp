@@ -1,0 +1,408 @@
+// sinora_pagegen: writes the page's HTML from the same dialog templates the window is built from,
+// so that no position, size, text or tab order is typed twice. Every control becomes the native
+// element that serves its role, placed at its template rectangle in pixels at the base units of
+// the design's dialog font (6 x 13), which give the plot its 371 x 220 pixels. Also writes
+// resources.js, the resource numbers the page's script addresses controls and pictures by.
+//
+// Usage: sinora_pagegen <output folder>
+
+#include "engine/readout_format.h"
+#include "engine/slider_scale.h"
+#include "res/dialog_template.h"
+#include "res/dialog_units.h"
+#include "res/resource.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using res::ControlClass;
+using res::ControlTemplate;
+namespace style = res::style;
+
+constexpr res::BaseUnits kBaseUnits{6, 13};
+
+// The plot is drawn this many pixels inside the plot frame, within its sunken edge and frame line.
+constexpr int kPlotInset = 3;
+
+// What a listener hears after a slider's value, and which picture each hidden anchor marks.
+struct SliderUnit {
+    int nId;
+    std::string_view szUnit;
+};
+constexpr std::array<SliderUnit, 3> kSliderUnits{{
+    {IDC_SLIDER_R, "ohms"},
+    {IDC_SLIDER_L, "microhenries"},
+    {IDC_SLIDER_C, "microfarads"},
+}};
+
+struct AnchorPicture {
+    int nAnchorId;
+    int nBitmapId;
+    bool bSchematic; // combined with the face by AND rather than drawn over it
+};
+constexpr std::array<AnchorPicture, 2> kAnchorPictures{{
+    {IDC_SCHEMATIC_POS, IDB_SCHEMATIC, true},
+    {IDC_LOGO_POS, IDB_LOGO, false},
+}};
+
+// The legend's words for the trace beside each swatch and the colour of each swatch picture.
+struct Named {
+    int nId;
+    std::string_view szName;
+};
+constexpr std::array<Named, 5> kSwatchTraces{{
+    {IDC_SWATCH_VIN, "V (in)"},
+    {IDC_SWATCH_IIN, "I (in)"},
+    {IDC_SWATCH_VR, "V(R)"},
+    {IDC_SWATCH_VL, "V(L)"},
+    {IDC_SWATCH_VC, "V(C)"},
+}};
+constexpr std::array<Named, 5> kSwatchColours{{
+    {IDB_SWATCH_WHITE, "white"},
+    {IDB_SWATCH_RED, "red"},
+    {IDB_SWATCH_GREEN, "green"},
+    {IDB_SWATCH_YELLOW, "yellow"},
+    {IDB_SWATCH_CYAN, "cyan"},
+}};
+
+[[nodiscard]] std::string_view NameOf(std::span<const Named> names, int nId)
+{
+    for (const Named& named : names)
+        if (named.nId == nId)
+            return named.szName;
+    return {};
+}
+
+[[nodiscard]] std::string Escape(std::string_view sz)
+{
+    std::string szOut;
+    for (const char ch : sz) {
+        switch (ch) {
+        case '&': szOut += "&amp;"; break;
+        case '<': szOut += "&lt;"; break;
+        case '>': szOut += "&gt;"; break;
+        case '"': szOut += "&quot;"; break;
+        default: szOut += ch;
+        }
+    }
+    return szOut;
+}
+
+[[nodiscard]] std::uint32_t TypeOf(const ControlTemplate& control)
+{
+    return control.nStyle & style::kTypeMask;
+}
+
+[[nodiscard]] bool IsRadio(const ControlTemplate& control)
+{
+    return control.eClass == ControlClass::Button && TypeOf(control) == style::BS_AUTORADIOBUTTON;
+}
+
+[[nodiscard]] std::string Place(const res::PixelRect& rc)
+{
+    return "left:" + std::to_string(rc.x) + "px;top:" + std::to_string(rc.y) + "px;width:" + std::to_string(rc.cx) +
+           "px;height:" + std::to_string(rc.cy) + "px";
+}
+
+[[nodiscard]] bool Contains(const res::PixelRect& outer, const res::PixelRect& inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+           inner.y + inner.cy <= outer.y + outer.cy;
+}
+
+// Writes the controls of one dialog as absolutely placed elements, in template order, which is
+// also the tab order. szPrefix keeps the element ids of two dialogs apart.
+class CDialogWriter {
+public:
+    CDialogWriter(const res::DialogTemplate& dialog, std::string szPrefix)
+        : m_controls(dialog.controls), m_szPrefix(std::move(szPrefix))
+    {
+    }
+
+    [[nodiscard]] std::string Controls()
+    {
+        std::ostringstream out;
+        for (std::size_t i = 0; i < m_controls.size(); ++i)
+            if (!m_abWritten.at(i))
+                WriteControl(out, i, res::PixelRect{0, 0, 0, 0});
+        return out.str();
+    }
+
+private:
+    [[nodiscard]] std::string IdOf(std::size_t nIndex) const
+    {
+        const ControlTemplate& control = m_controls[nIndex];
+        return control.nId == IDC_STATIC ? m_szPrefix + "s" + std::to_string(nIndex + 1)
+                                         : m_szPrefix + "c" + std::to_string(control.nId);
+    }
+
+    [[nodiscard]] const ControlTemplate* At(std::size_t nIndex) const
+    {
+        return nIndex < m_controls.size() ? &m_controls[nIndex] : nullptr;
+    }
+
+    // The control's rectangle, relative to the group box that holds it (if any).
+    [[nodiscard]] std::string PlaceIn(const ControlTemplate& control, const res::PixelRect& rcParent) const
+    {
+        res::PixelRect rc = res::ToPixels(control, kBaseUnits);
+        rc.x -= rcParent.x;
+        rc.y -= rcParent.y;
+        return Place(rc);
+    }
+
+    // The name of the radio group a radio button belongs to: the group runs from the last control
+    // with WS_GROUP at or before it.
+    [[nodiscard]] std::string RadioGroupOf(std::size_t nIndex) const
+    {
+        std::size_t nStart = nIndex;
+        while (nStart > 0 && (m_controls[nStart].nStyle & style::WS_GROUP) == 0)
+            --nStart;
+        return m_szPrefix + "g" + std::to_string(nStart + 1);
+    }
+
+    // A static that a neighbouring input control takes as its label becomes a <label>.
+    [[nodiscard]] int LabelledControl(std::size_t nIndex) const
+    {
+        const ControlTemplate* pNext = At(nIndex + 1);
+        const ControlTemplate* pPrevious = nIndex > 0 ? At(nIndex - 1) : nullptr;
+        if (pNext && pNext->eClass == ControlClass::Trackbar)
+            return pNext->nId;
+        if (pPrevious && pPrevious->eClass == ControlClass::Button && TypeOf(*pPrevious) == style::BS_AUTOCHECKBOX &&
+            pPrevious->szText.empty())
+            return pPrevious->nId;
+        return IDC_STATIC;
+    }
+
+    void WriteControl(std::ostringstream& out, std::size_t nIndex, const res::PixelRect& rcParent)
+    {
+        m_abWritten.at(nIndex) = true;
+        const ControlTemplate& control = m_controls[nIndex];
+        const std::string szPlace = PlaceIn(control, rcParent);
+        const std::string szId = IdOf(nIndex);
+        const std::string szText = Escape(control.szText);
+        const bool bVisible = (control.nStyle & style::WS_VISIBLE) != 0;
+
+        switch (control.eClass) {
+        case ControlClass::Static:
+            WriteStatic(out, nIndex, szId, szPlace, szText, bVisible);
+            break;
+        case ControlClass::Edit:
+            // Named by the labels on either side: "R:" and "Ohms".
+            out << "<input type=\"text\" readonly class=\"edit\" id=\"" << szId << "\" style=\"" << szPlace
+                << "\" aria-labelledby=\"" << IdOf(nIndex - 1) << ' ' << IdOf(nIndex + 1) << "\">\n";
+            break;
+        case ControlClass::Trackbar:
+            WriteTrackbar(out, control, szId, szPlace);
+            break;
+        case ControlClass::Button:
+            WriteButton(out, nIndex, szId, szPlace, szText);
+            break;
+        }
+    }
+
+    void WriteStatic(std::ostringstream& out, std::size_t nIndex, const std::string& szId, const std::string& szPlace,
+                     const std::string& szText, bool bVisible)
+    {
+        const ControlTemplate& control = m_controls[nIndex];
+        switch (TypeOf(control)) {
+        case style::SS_BITMAP: {
+            const std::string_view szTrace = NameOf(kSwatchTraces, control.nId);
+            const std::string_view szColour = NameOf(kSwatchColours, control.nImage);
+            const std::string szAlt = szTrace.empty() ? std::string() : std::string(szTrace) + " colour: " + std::string(szColour);
+            out << "<img class=\"bitmap\" id=\"" << szId << "\" style=\"" << szPlace << "\" src=\"bitmap_"
+                << control.nImage << ".png\" alt=\"" << Escape(szAlt) << "\">\n";
+            return;
+        }
+        case style::SS_ICON:
+            out << "<img class=\"icon\" id=\"" << szId << "\" style=\"" << szPlace << "\" src=\"icon_" << control.nImage
+                << "_32.png\" alt=\"\">\n";
+            return;
+        case style::SS_WHITEFRAME: {
+            // The plot frame: the canvas sits inside its sunken edge and frame line.
+            const res::PixelRect rc = res::ToPixels(control, kBaseUnits);
+            out << "<div class=\"plot-frame\" id=\"" << szId << "\" style=\"" << szPlace << "\">"
+                << "<canvas id=\"plot\" width=\"" << rc.cx - 2 * kPlotInset << "\" height=\"" << rc.cy - 2 * kPlotInset
+                << "\" style=\"width:" << rc.cx - 2 * kPlotInset << "px;height:" << rc.cy - 2 * kPlotInset
+                << "px\" role=\"img\" aria-label=\"Waveforms\"></canvas></div>\n";
+            return;
+        }
+        case style::SS_BLACKFRAME:
+            // A hidden anchor: only its top-left corner counts, where its picture is drawn.
+            for (const AnchorPicture& anchor : kAnchorPictures) {
+                if (anchor.nAnchorId != control.nId)
+                    continue;
+                const res::PixelRect rc = res::ToPixels(control, kBaseUnits);
+                out << "<img class=\"" << (anchor.bSchematic ? "schematic" : "logo") << "\" style=\"left:" << rc.x
+                    << "px;top:" << rc.y << "px\" src=\"bitmap_" << anchor.nBitmapId << ".png\" alt=\"\">\n";
+            }
+            return;
+        default:
+            break;
+        }
+        if (!bVisible)
+            return;
+        const int nFor = LabelledControl(nIndex);
+        if (nFor != IDC_STATIC)
+            out << "<label class=\"text\" id=\"" << szId << "\" for=\"" << m_szPrefix << 'c' << nFor << "\" style=\""
+                << szPlace << "\">" << szText << "</label>\n";
+        else
+            out << "<span class=\"text\" id=\"" << szId << "\" style=\"" << szPlace << "\">" << szText << "</span>\n";
+    }
+
+    void WriteTrackbar(std::ostringstream& out, const ControlTemplate& control, const std::string& szId,
+                       const std::string& szPlace)
+    {
+        const int nStart = slider_scale::PositionOf(1.0);
+        std::string_view szUnit;
+        for (const SliderUnit& unit : kSliderUnits)
+            if (unit.nId == control.nId)
+                szUnit = unit.szUnit;
+        out << "<div class=\"trackbar\" style=\"" << szPlace << "\">"
+            << "<input type=\"range\" id=\"" << szId << "\" min=\"" << slider_scale::kMinPosition << "\" max=\""
+            << slider_scale::kMaxPosition << "\" step=\"1\" value=\"" << nStart << "\" data-unit=\"" << szUnit
+            << "\" aria-valuetext=\"" << readout::Format(slider_scale::ValueOf(nStart)) << ' ' << szUnit << "\">"
+            << "<span class=\"ticks\" aria-hidden=\"true\">";
+        for (const int nTick : slider_scale::TickPositions())
+            out << "<i style=\"--p:" << nTick << "\"></i>";
+        out << "</span></div>\n";
+    }
+
+    void WriteButton(std::ostringstream& out, std::size_t nIndex, const std::string& szId, const std::string& szPlace,
+                     const std::string& szText)
+    {
+        const ControlTemplate& control = m_controls[nIndex];
+        switch (TypeOf(control)) {
+        case style::BS_GROUPBOX: {
+            // A group box names the group of radio buttons lying inside it, which follow it in the
+            // template, so the order stays the template's.
+            const res::PixelRect rc = res::ToPixels(control, kBaseUnits);
+            out << "<div class=\"group\" role=\"group\" aria-labelledby=\"" << szId << "\" style=\"" << szPlace
+                << "\"><span class=\"group-title\" id=\"" << szId << "\">" << szText << "</span>\n";
+            for (std::size_t i = nIndex + 1; i < m_controls.size() && IsRadio(m_controls[i]) &&
+                                             Contains(rc, res::ToPixels(m_controls[i], kBaseUnits));
+                 ++i)
+                WriteControl(out, i, rc);
+            out << "</div>\n";
+            return;
+        }
+        case style::BS_AUTORADIOBUTTON:
+            out << "<label class=\"radio\" style=\"" << szPlace << "\"><input type=\"radio\" id=\"" << szId
+                << "\" name=\"" << RadioGroupOf(nIndex) << "\">" << szText << "</label>\n";
+            return;
+        case style::BS_AUTOCHECKBOX:
+            out << "<input type=\"checkbox\" class=\"check\" id=\"" << szId << "\" style=\"" << szPlace << "\">\n";
+            return;
+        default:
+            out << "<button type=\"button\" id=\"" << szId << "\" style=\"" << szPlace << "\""
+                << (TypeOf(control) == style::BS_DEFPUSHBUTTON ? " class=\"default\"" : "") << ">" << szText
+                << "</button>\n";
+            return;
+        }
+    }
+
+    std::span<const ControlTemplate> m_controls;
+    std::string m_szPrefix;
+    std::vector<bool> m_abWritten = std::vector<bool>(m_controls.size(), false);
+};
+
+// The window: a caption bar over the client area of the template's size.
+[[nodiscard]] std::string Window(const res::DialogTemplate& dialog, const std::string& szPrefix)
+{
+    const res::PixelRect rc = res::ClientRect(dialog, kBaseUnits);
+    std::ostringstream out;
+    out << "<div class=\"caption\"><img src=\"icon_" << IDR_MAINFRAME << "_16.png\" width=\"16\" height=\"16\" alt=\"\">"
+        << "<h1 id=\"" << szPrefix << "caption\">" << Escape(dialog.szCaption) << "</h1></div>\n"
+        << "<div class=\"client\" style=\"width:" << rc.cx << "px;height:" << rc.cy << "px\">\n"
+        << CDialogWriter(dialog, szPrefix).Controls() << "</div>\n";
+    return out.str();
+}
+
+[[nodiscard]] std::string Page()
+{
+    const res::DialogTemplate& main = res::MainDialogTemplate();
+    std::ostringstream out;
+    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        << "<meta name=\"color-scheme\" content=\"light dark\">\n"
+        << "<title>" << Escape(main.szCaption) << "</title>\n"
+        << "<link rel=\"icon\" href=\"icon_" << IDR_MAINFRAME << "_32.png\">\n"
+        << "<link rel=\"stylesheet\" href=\"sinora.css\">\n</head>\n<body>\n"
+        << "<div id=\"message\" role=\"alert\" hidden></div>\n"
+        << "<noscript><div id=\"noscript\">Sinora runs in the browser with JavaScript and WebAssembly. "
+           "Please allow JavaScript for this page, or open it in a browser that runs it.</div></noscript>\n"
+        << "<main class=\"window\" id=\"main\" aria-labelledby=\"caption\">\n"
+        << Window(main, "") << "<div id=\"results\" class=\"visually-hidden\" aria-live=\"polite\"></div>\n</main>\n"
+        << "<div id=\"closed\" hidden><p>Sinora is closed.</p><button type=\"button\" id=\"restart\">Start Sinora again</button></div>\n"
+        << "<dialog class=\"window\" id=\"about\" aria-labelledby=\"about-caption\">\n"
+        << Window(res::AboutDialogTemplate(), "about-") << "</dialog>\n"
+        << "<script src=\"resources.js\"></script>\n<script src=\"sinora_engine.js\"></script>\n"
+        << "<script src=\"sinora.js\"></script>\n</body>\n</html>\n";
+    return out.str();
+}
+
+// The resource numbers the page's script uses, by their names in res/resource.h.
+[[nodiscard]] std::string Resources()
+{
+#define SINORA_RESOURCE(name) {name, #name}
+    constexpr std::array<Named, 29> kResources{{
+        SINORA_RESOURCE(IDB_SWATCH_WHITE), SINORA_RESOURCE(IDB_SWATCH_RED), SINORA_RESOURCE(IDC_SLIDER_R),
+        SINORA_RESOURCE(IDC_SLIDER_L),     SINORA_RESOURCE(IDC_SLIDER_C),   SINORA_RESOURCE(IDC_SHOW_VIN),
+        SINORA_RESOURCE(IDC_SHOW_IIN),     SINORA_RESOURCE(IDC_SHOW_VR),    SINORA_RESOURCE(IDC_SHOW_VL),
+        SINORA_RESOURCE(IDC_SHOW_VC),      SINORA_RESOURCE(IDC_EDIT_R),     SINORA_RESOURCE(IDC_EDIT_L),
+        SINORA_RESOURCE(IDC_EDIT_C),       SINORA_RESOURCE(IDC_EDIT_Z),     SINORA_RESOURCE(IDC_EDIT_PHASE),
+        SINORA_RESOURCE(IDC_CONSTANT_V),   SINORA_RESOURCE(IDC_CONSTANT_I), SINORA_RESOURCE(IDC_PLOT_FRAME),
+        SINORA_RESOURCE(IDC_SWATCH_VIN),   SINORA_RESOURCE(IDC_SWATCH_IIN), SINORA_RESOURCE(IDC_SWATCH_VR),
+        SINORA_RESOURCE(IDC_SWATCH_VL),    SINORA_RESOURCE(IDC_SWATCH_VC),  SINORA_RESOURCE(IDC_SCALE_X1),
+        SINORA_RESOURCE(IDC_SCALE_X10),    SINORA_RESOURCE(IDC_ABOUT),      SINORA_RESOURCE(IDOK),
+        SINORA_RESOURCE(IDCANCEL),         SINORA_RESOURCE(IDR_MAINFRAME),
+    }};
+#undef SINORA_RESOURCE
+    std::ostringstream out;
+    out << "// Written by sinora_pagegen from res/resource.h.\n\"use strict\";\nconst kResource = Object.freeze({\n";
+    for (const Named& resource : kResources)
+        out << "  " << resource.szName << ": " << resource.nId << ",\n";
+    out << "});\n";
+    return out.str();
+}
+
+bool WriteText(const std::filesystem::path& path, const std::string& szText)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << szText;
+    file.close();
+    if (!file) {
+        std::fprintf(stderr, "sinora_pagegen: cannot write %s\n", path.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: sinora_pagegen <output folder>\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "sinora_pagegen: cannot create %s: %s\n", folder.string().c_str(), error.message().c_str());
+        return 1;
+    }
+    const bool bPage = WriteText(folder / "index.html", Page());
+    const bool bResources = WriteText(folder / "resources.js", Resources());
+    return bPage && bResources ? 0 : 1;
+}
