@@ -2,6 +2,7 @@
 
 #include "engine/plot_owner.h"
 #include "engine/waveform_plot.h"
+#include "ui/plot_cursor.h"
 #include "ui/template_dialog.h"
 
 #include <QIcon>
@@ -10,6 +11,7 @@
 #include <array>
 
 class CFrameStatic;
+class CPlotView;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -42,6 +44,8 @@ protected:
     void OnHScroll(ScrollCode eCode, int nPos, CTickSlider* pSlider) override;
     void OnSysCommand(unsigned nId) override;
     void OnPaint() override;
+    // Ctrl+C that no control took (a readout copies its own text) copies the plot.
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
     struct CommandEntry {
@@ -60,6 +64,9 @@ private:
     void OnScaleX1();
     void OnScaleX10();
     void OnAbout();
+    void OnCopyPlot();
+    void OnPlotMouseMoved(QPointF ptAt);
+    void OnPlotMouseLeft();
 
     // The frame's inside, where the plot shows.
     [[nodiscard]] QRect PlotRect() const;
@@ -71,6 +78,9 @@ private:
     // Shows the two source swatches' pictures and has their check boxes painted over them again.
     void ShowSourceLegend(int nVinBitmap, int nIinBitmap);
     [[nodiscard]] QLabel* Swatch(int nId) const;
+    // Brings what listeners hear of the results up to date: the plot's description, and each
+    // slider's, which carries its value, Z and the phase.
+    void DescribeResults();
 
     CFrameStatic* m_stcPlotFrame = nullptr;
     QLineEdit* m_edtZ = nullptr;
@@ -81,6 +91,8 @@ private:
     CTickSlider* m_sldR = nullptr;
     CTickSlider* m_sldL = nullptr;
     CTickSlider* m_sldC = nullptr;
+    CPlotView* m_pPlotView = nullptr;
+    CPlotCursor m_plotCursor;
     QIcon m_hIcon;
     // The sizes of the schematic and the logo, read once: a paint needs them to tell whether it
     // reaches the pictures, and the resources do not change.
