@@ -36,6 +36,8 @@ public:
     [[nodiscard]] bool HasWindow() const override;
 
     [[nodiscard]] const CWaveformPlot& Plot() const { return m_plot; }
+    // The layer column that the cursor stands on while the mouse is over the plot.
+    [[nodiscard]] std::optional<int> CursorColumn() const { return m_plotCursor.Column(); }
 
 protected:
     BOOL OnInitDialog() override;

@@ -38,12 +38,11 @@ std::vector<CPlotCursor::LabelLine> CPlotCursor::LabelLines(const CWaveformPlot&
 {
     const double x = nColumn;
     std::vector<LabelLine> vLines;
-    vLines.push_back({FormatReadout(plot_traces::DegreesAt(plot, x)) + QStringLiteral("° ") +
-                          FormatReadout(plot_traces::MicrosecondsAt(plot, x)) + QStringLiteral(" µs"),
-                      std::nullopt});
+    vLines.push_back({FormatReadout(plot_traces::DegreesAt(plot, x)) + QStringLiteral("°"),
+                      FormatReadout(plot_traces::MicrosecondsAt(plot, x)) + QStringLiteral(" µs"), std::nullopt});
     for (const plot_traces::Trace* pTrace : plot_traces::VisibleTraces(plot)) {
-        vLines.push_back({plot_traces::ToQString(pTrace->szName) + QLatin1Char(' ') +
-                              FormatReadout(plot_traces::ValueAt(plot, *pTrace, x)) + QLatin1Char(' ') +
+        vLines.push_back({plot_traces::ToQString(pTrace->szName),
+                          FormatReadout(plot_traces::ValueAt(plot, *pTrace, x)) + QLatin1Char(' ') +
                               plot_traces::ToQString(pTrace->szUnit),
                           plot_traces::ColourOf(plot, *pTrace)});
     }
@@ -74,10 +73,15 @@ void CPlotCursor::Paint(QPainter& painter, const QRect& rcPlot, qreal dRatio, co
     const std::vector<LabelLine> vLines = LabelLines(plot, *m_nColumn);
     const QFontMetrics metrics(font);
     const int nMarker = std::max(1, metrics.ascent() - metrics.descent());
-    int nTextWidth = 0;
-    for (const LabelLine& line : vLines)
-        nTextWidth = std::max(nTextWidth, metrics.horizontalAdvance(line.szText) + (line.crMarker ? nMarker + kLabelGap : 0));
-    const QSize sizeLabel(nTextWidth + 2 * kLabelPadding, static_cast<int>(vLines.size()) * metrics.height() + 2 * kLabelPadding);
+    int nNameWidth = 0;
+    int nReadingWidth = 0;
+    for (const LabelLine& line : vLines) {
+        nNameWidth = std::max(nNameWidth, metrics.horizontalAdvance(line.szName) + (line.crMarker ? nMarker + kLabelGap : 0));
+        nReadingWidth = std::max(nReadingWidth, metrics.horizontalAdvance(line.szReading));
+    }
+    const int nColumnGap = metrics.horizontalAdvance(QStringLiteral("  "));
+    const QSize sizeLabel(nNameWidth + nColumnGap + nReadingWidth + 2 * kLabelPadding,
+                          static_cast<int>(vLines.size()) * metrics.height() + 2 * kLabelPadding);
 
     // Right of the line while it fits, else left of it.
     double xLabel = xLine + dLineWidth + kLabelGap;
@@ -97,7 +101,9 @@ void CPlotCursor::Paint(QPainter& painter, const QRect& rcPlot, qreal dRatio, co
             x += nMarker + kLabelGap;
         }
         painter.setPen(kLabelText);
-        painter.drawText(QPoint(x, y + metrics.ascent()), line.szText);
+        painter.drawText(QPoint(x, y + metrics.ascent()), line.szName);
+        const int xReading = rcLabel.right() + 1 - kLabelPadding - metrics.horizontalAdvance(line.szReading);
+        painter.drawText(QPoint(xReading, y + metrics.ascent()), line.szReading);
         y += metrics.height();
     }
     painter.restore();
