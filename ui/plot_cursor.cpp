@@ -60,7 +60,8 @@ bool CPlotCursor::SetColumn(std::optional<int> nColumn)
 void CPlotCursor::Paint(QPainter& painter, const QRect& rcPlot, qreal dRatio, const CWaveformPlot& plot,
                         const QFont& font) const
 {
-    if (!m_nColumn)
+    // A column left from layers made for another screen waits for the mouse to move again.
+    if (!m_nColumn || *m_nColumn >= plot.m_bmComposite.Width())
         return;
     painter.save();
     painter.setClipRect(rcPlot);
@@ -76,7 +77,8 @@ void CPlotCursor::Paint(QPainter& painter, const QRect& rcPlot, qreal dRatio, co
     int nNameWidth = 0;
     int nReadingWidth = 0;
     for (const LabelLine& line : vLines) {
-        nNameWidth = std::max(nNameWidth, metrics.horizontalAdvance(line.szName) + (line.crMarker ? nMarker + kLabelGap : 0));
+        const int nMarkerWidth = line.crMarker ? nMarker + kLabelGap : 0;
+        nNameWidth = std::max(nNameWidth, nMarkerWidth + metrics.horizontalAdvance(line.szName));
         nReadingWidth = std::max(nReadingWidth, metrics.horizontalAdvance(line.szReading));
     }
     const int nColumnGap = metrics.horizontalAdvance(QStringLiteral("  "));

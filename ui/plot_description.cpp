@@ -12,9 +12,6 @@ namespace plot_description {
 
 namespace {
 
-// The same factor as the phase readout's.
-constexpr double kDegreesPerRadian = 57.295779513;
-
 // A waveform is a sine of the source's angle, A sin(angle + shift): its values at the angles 0
 // and a quarter period are A sin(shift) and A cos(shift), which give its peak and its shift. Read
 // through the value functions, like everything the window says of the plot.
@@ -27,7 +24,7 @@ struct Sine {
 {
     const double dSin = plot_traces::ValueAt(plot, trace, 0.0);
     const double dCos = plot_traces::ValueAt(plot, trace, (std::numbers::pi / 2.0) / plot.m_dRadiansPerPixel);
-    return {std::hypot(dSin, dCos), std::atan2(dSin, dCos) * kDegreesPerRadian};
+    return {std::hypot(dSin, dCos), std::atan2(dSin, dCos) * plot_traces::kDegreesPerRadian};
 }
 
 [[nodiscard]] QString ScaleName(double dFullScale)
@@ -57,16 +54,17 @@ QString DescribePlot(const CWaveformPlot& plot)
         vSentences << QStringLiteral("No waveform shown");
     for (const plot_traces::Trace* pTrace : vVisible) {
         const Sine sine = SineOf(plot, *pTrace);
-        QString szSentence = plot_traces::ToQString(pTrace->szName) + QStringLiteral(": peak ") + FormatReadout(sine.dPeak) +
-                             QLatin1Char(' ') + plot_traces::ToQString(pTrace->szUnitWord) + QStringLiteral(", ");
+        QString szSentence = plot_traces::ToQString(pTrace->szName) + QStringLiteral(": peak ") +
+                             FormatReadout(sine.dPeak) + QLatin1Char(' ') + plot_traces::ToQString(pTrace->szUnitWord);
         const QString szShift = FormatReadout(std::fabs(sine.dShiftDegrees));
         if (pTrace == &source)
-            szSentence += QStringLiteral("the source");
+            szSentence += QStringLiteral(", the source");
         else if (szShift == QLatin1String("0.0"))
-            szSentence += QStringLiteral("in phase with the source");
+            szSentence += QStringLiteral(", in phase with the source");
+        else if (sine.dShiftDegrees > 0.0)
+            szSentence += QStringLiteral(", leads the source by ") + szShift + QStringLiteral(" degrees");
         else
-            szSentence += (sine.dShiftDegrees > 0.0 ? QStringLiteral("leads the source by ") : QStringLiteral("lags the source by ")) +
-                          szShift + QStringLiteral(" degrees");
+            szSentence += QStringLiteral(", lags the source by ") + szShift + QStringLiteral(" degrees");
         vSentences << szSentence;
     }
     return vSentences.join(QStringLiteral(". ")) + QLatin1Char('.');
@@ -75,8 +73,8 @@ QString DescribePlot(const CWaveformPlot& plot)
 QString DescribeSlider(double dValue, std::string_view szUnitWord, const CWaveformPlot& plot)
 {
     return FormatReadout(dValue) + QLatin1Char(' ') + plot_traces::ToQString(szUnitWord) + QStringLiteral("; Z ") +
-           FormatReadout(plot.m_dZ) + QStringLiteral(" ohms, phase ") + FormatReadout(plot.m_dPhase * kDegreesPerRadian) +
-           QStringLiteral(" degrees");
+           FormatReadout(plot.m_dZ) + QStringLiteral(" ohms, phase ") +
+           FormatReadout(plot.m_dPhase * plot_traces::kDegreesPerRadian) + QStringLiteral(" degrees");
 }
 
 } // namespace plot_description

@@ -2,13 +2,6 @@
 
 namespace plot_traces {
 
-namespace {
-
-// Radians to degrees, the same factor the phase readout uses.
-constexpr double kDegreesPerRadian = 57.295779513;
-
-} // namespace
-
 const std::array<Trace, 5> kTraces{{
     {"V (in)", "V", "volts", &CWaveformPlot::ValueVin, &CWaveformPlot::m_bShowVin},
     {"I (in)", "A", "amperes", &CWaveformPlot::ValueIin, &CWaveformPlot::m_bShowIin},

@@ -14,6 +14,10 @@
 // come from the engine's value functions only, so what is read equals what is drawn.
 namespace plot_traces {
 
+// Radians to degrees: the factor the phase readout uses, so that every angle the window gives
+// agrees with it.
+inline constexpr double kDegreesPerRadian = 57.295779513;
+
 struct Trace {
     std::string_view szName;
     // "V" or "A", after a value on the plot; "volts" or "amperes", for a listener.
