@@ -114,12 +114,15 @@ BOOL CCircuitDlg::OnInitDialog()
             pSysMenu->addAction(QString::fromUtf8(szAboutMenu.data(), static_cast<qsizetype>(szAboutMenu.size())))
                 ->setData(IDM_ABOUTBOX);
         }
-        pSysMenu->addSeparator();
-        QAction* pCopy = pSysMenu->addAction(QStringLiteral("Copy &Plot"));
+        // First, as the entry most often wanted from a right click on the plot.
+        QAction* pFirst = pSysMenu->actions().value(0);
+        auto* pCopy = new QAction(QStringLiteral("Copy &Plot"), pSysMenu);
         pCopy->setData(IDM_COPYPLOT);
         // Shown in the menu; the dialog's keyPressEvent does the work.
         pCopy->setShortcut(QKeySequence::Copy);
         pCopy->setShortcutContext(Qt::WidgetShortcut);
+        pSysMenu->insertAction(pFirst, pCopy);
+        pSysMenu->insertSeparator(pFirst);
     }
 
     // One icon serves as the big and the small window icon: it holds both sizes.

@@ -31,7 +31,7 @@ public:
 
     // Writes Z and then the phase, in degrees, into their readouts.
     void ShowImpedance(double dZ, double dPhase) override;
-    // Repaints the plot inside its frame before it returns.
+    // Repaints the plot inside its frame before it returns, and tells listeners of the new results.
     void RefreshPlot() override;
     [[nodiscard]] bool HasWindow() const override;
 

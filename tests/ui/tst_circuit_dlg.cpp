@@ -157,14 +157,14 @@ void TestCircuitDlg::appendsAboutAndCopyToTheWindowMenu()
     DialogFixture fixture;
     const QList<QAction*> listActions = fixture.dlg.GetSystemMenu()->actions();
     QCOMPARE(listActions.size(), 5);
-    QCOMPARE(listActions.at(0)->data().toUInt(), SC_CLOSE);
+    QCOMPARE(listActions.at(0)->text(), QStringLiteral("Copy &Plot"));
+    QCOMPARE(listActions.at(0)->data().toInt(), IDM_COPYPLOT);
+    QCOMPARE(listActions.at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
     QVERIFY(listActions.at(1)->isSeparator());
-    QCOMPARE(listActions.at(2)->text(), QStringLiteral("&About Sinora..."));
-    QCOMPARE(listActions.at(2)->data().toInt(), 16);
+    QCOMPARE(listActions.at(2)->data().toUInt(), SC_CLOSE);
     QVERIFY(listActions.at(3)->isSeparator());
-    QCOMPARE(listActions.at(4)->text(), QStringLiteral("Copy &Plot"));
-    QCOMPARE(listActions.at(4)->data().toInt(), IDM_COPYPLOT);
-    QCOMPARE(listActions.at(4)->shortcut(), QKeySequence(QKeySequence::Copy));
+    QCOMPARE(listActions.at(4)->text(), QStringLiteral("&About Sinora..."));
+    QCOMPARE(listActions.at(4)->data().toInt(), 16);
 }
 
 void TestCircuitDlg::mapsSliderPositionsToReadouts_data()

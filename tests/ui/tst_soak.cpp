@@ -12,6 +12,8 @@
 #include "ui/about_dlg.h"
 #include "ui/circuit_dlg.h"
 #include "ui/pictures.h"
+#include "ui/plot_copy.h"
+#include "ui/plot_cursor.h"
 #include "ui/readout_format.h"
 #include "ui/slider_scale.h"
 #include "ui/tick_slider.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QTest>
@@ -412,7 +415,8 @@ private:
         return {};
     }
 
-    // The plot rectangle of the window's pixels, as they are now, equals the engine's composite.
+    // The plot rectangle of the window's pixels, as they are now, equals the engine's composite,
+    // with the cursor over it while the mouse is over the plot.
     [[nodiscard]] QString VerifyPlotInWindow() const
     {
         const raster::CSurface& composite = m_dlg.Plot().m_bmComposite;
@@ -422,14 +426,27 @@ private:
         if (pWindow == nullptr)
             return QStringLiteral("the window has no pixels");
         const QImage window = pWindow->format() == QImage::Format_RGB32 ? *pWindow : pWindow->convertToFormat(QImage::Format_RGB32);
+        QImage expected = plot_copy::ImageOf(m_dlg.Plot());
+        if (const std::optional<int> nColumn = m_dlg.CursorColumn()) {
+            // Drawn the way the window draws it, into the same kind of pixels.
+            expected = expected.convertToFormat(pWindow->format());
+            QPainter painter(&expected);
+            CPlotCursor cursor;
+            cursor.SetColumn(nColumn);
+            cursor.Paint(painter, expected.rect(), 1.0, m_dlg.Plot(), m_dlg.font());
+            painter.end();
+            expected = expected.convertToFormat(QImage::Format_RGB32);
+        }
         for (int y = 0; y < composite.Height(); ++y) {
             const auto* pRow = reinterpret_cast<const QRgb*>(window.constScanLine(kPlotRect.y() + y)) + kPlotRect.x();
-            if (std::memcmp(pRow, composite.Scanline(y), composite.Pitch()) == 0)
+            const auto* pExpected = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            if (std::memcmp(pRow, pExpected, composite.Pitch()) == 0)
                 continue;
             for (int x = 0; x < composite.Width(); ++x) {
-                if (pRow[x] != composite.At(x, y))
-                    return QStringLiteral("plot pixel (%1, %2): window %3, composite %4")
-                        .arg(x).arg(y).arg(pRow[x], 8, 16).arg(composite.At(x, y), 8, 16);
+                if (pRow[x] != pExpected[x])
+                    return QStringLiteral("plot pixel (%1, %2): window %3, composite %4%5")
+                        .arg(x).arg(y).arg(pRow[x], 8, 16).arg(pExpected[x], 8, 16)
+                        .arg(m_dlg.CursorColumn() ? QStringLiteral(" with the cursor") : QString());
             }
         }
         return {};
