@@ -104,6 +104,16 @@ def tearDownModule():
         SESSION.stop()
 
 
+def pump(seconds):
+    """Waits, handling what arrives on the bus meanwhile: pyatspi learns of applications coming
+    and going, and of changes it caches, only from signals that its main loop handles."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.02)
+
+
 def descendants(node):
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
@@ -128,7 +138,7 @@ class Program:
                 if app is not None and app.get_process_id() == self.process.pid and self.find("slider", "R (Ohms)", app):
                     self.app = app
             if self.app is None:
-                time.sleep(0.2)
+                pump(0.2)
         if self.app is None:
             raise RuntimeError("the program did not appear on the accessibility bus")
 
@@ -177,14 +187,23 @@ class EventLog:
         except Exception as error:  # an object gone by the time the event is read
             self.events.append((event.type, "?", "?", repr(error)))
 
-    def run(self, fn, settle_ms=1500):
+    def run(self, fn, done, settle_ms=1000, timeout_ms=20000):
+        """Runs fn, then collects events until done(events) holds, and settle_ms longer, so that
+        a late repeat would be caught too; at most timeout_ms."""
         for event_type in self.TYPES:
             pyatspi.Registry.registerEventListener(self.on_event, event_type)
+        deadline = time.monotonic() + timeout_ms / 1000.0
 
         def act():
             fn()
-            GLib.timeout_add(settle_ms, stop)
+            GLib.timeout_add(100, poll)
             return False
+
+        def poll():
+            if done(self.events) or time.monotonic() > deadline:
+                GLib.timeout_add(settle_ms, stop)
+                return False
+            return True
 
         def stop():
             pyatspi.Registry.stop()
@@ -203,7 +222,7 @@ def wait_until(predicate, timeout=10.0):
     while time.monotonic() < deadline:
         if predicate():
             return True
-        time.sleep(0.1)
+        pump(0.1)
     return predicate()
 
 
@@ -274,7 +293,11 @@ class TestScreenReader(unittest.TestCase):
         ]
         for change, expected in steps:
             log = EventLog()
-            events = log.run(change)
+            def described(events, expected=expected):
+                return any(e[0].endswith("accessible-description") and e[2] == "Waveform plot" and e[3] == expected
+                           for e in events)
+
+            events = log.run(change, described)
             heard = [e for e in events if e[0] == "object:property-change:accessible-description" and e[2] == "Waveform plot"]
             print("plot description event:", repr(heard[-1][3]) if heard else None)
             self.assertTrue(heard, "no description change reached the bus")
@@ -290,13 +313,17 @@ class TestScreenReader(unittest.TestCase):
         # Each press moves L one position up from 1.0; R and C stay 1.0.
         for position in (101, 102):
             log = EventLog()
-            events = log.run(lambda: subprocess.run([XDOTOOL, "key", "Right"], env=SESSION.env, check=True))
-            for event in events:
-                print("  bus:", event)
             value = slider_value(position)
             z, phase = impedance(1.0, value, 1.0)
             expected = "%s microhenries; Z %s ohms, phase %s degrees" % (
                 readout(value), readout(z), readout(phase * DEGREES_PER_RADIAN))
+
+            def heard(events):
+                return any(e[0].endswith("accessible-value") and e[2] == "L (uH)" for e in events)
+
+            events = log.run(lambda: subprocess.run([XDOTOOL, "key", "Right"], env=SESSION.env, check=True), heard)
+            for event in events:
+                print("  bus:", event)
             print("slider after key press:", repr(slider.name), slider.queryValue().currentValue, repr(slider.description))
 
             at_slider = [e for e in events if e[2] == "L (uH)" and e[1] == "slider"]
