@@ -14,7 +14,6 @@ import os
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
@@ -44,16 +43,22 @@ class Session:
     def __init__(self):
         self.processes = []
         self.env = dict(os.environ)
+        try:
+            self.launch()
+        except BaseException:
+            self.stop()
+            raise
+
+    def launch(self):
         read_fd, write_fd = os.pipe()
-        xvfb = self.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                          pass_fds=(write_fd,))
+        self.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                   pass_fds=(write_fd,))
         os.close(write_fd)
         with os.fdopen(read_fd) as display_pipe:
             display = display_pipe.readline().strip()
         if not display:
             raise RuntimeError("Xvfb did not start")
         self.env["DISPLAY"] = ":" + display
-        del xvfb
 
         bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
         address = bus.stdout.readline().decode().strip()
