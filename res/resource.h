@@ -18,6 +18,8 @@ inline constexpr int IDB_LOGO = 137;
 
 // The About item of the window's menu.
 inline constexpr int IDM_ABOUTBOX = 0x0010;
+// The menu's Copy Plot item; outside the About item's 0x0010 to 0x001F.
+inline constexpr int IDM_COPYPLOT = 0x0020;
 
 // Controls of the main dialog.
 inline constexpr int IDC_SLIDER_R = 1000;

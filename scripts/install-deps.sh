@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool
+  dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev llvm
   zlib1g-dev
   dpkg-dev file desktop-file-utils appstream

@@ -8,12 +8,16 @@
 #include "ui/frame_static.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
+#include "ui/plot_copy.h"
+#include "ui/plot_description.h"
+#include "ui/plot_view.h"
 #include "ui/readout_format.h"
 
 #include <QBitmap>
 #include <QColor>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +38,13 @@ constexpr double kFullScaleX10 = 15.0;
 
 // The key colour of the logo: its pixels of this colour show the dialog face.
 const QColor kLogoKeyColour(0, 255, 255);
+
+// A readout whose text stays the same is left alone, so that listeners hear of each change once.
+void SetReadout(QLineEdit& edit, const QString& szText)
+{
+    if (edit.text() != szText)
+        edit.setText(szText);
+}
 
 // The engine's layers for a plot rectangle on a screen with dRatio device pixels to a pixel: one
 // layer pixel per device pixel, so the plot stays sharp, and pens the nearest whole number of times
@@ -115,6 +126,15 @@ BOOL CCircuitDlg::OnInitDialog()
             pSysMenu->addSeparator();
             pSysMenu->addAction(ToQString(szAboutMenu))->setData(IDM_ABOUTBOX);
         }
+        // First, as the entry most often wanted from a right click on the plot.
+        QAction* pFirst = pSysMenu->actions().value(0);
+        auto* pCopy = new QAction(QStringLiteral("Copy &Plot"), pSysMenu);
+        pCopy->setData(IDM_COPYPLOT);
+        // Shown in the menu; the dialog's keyPressEvent does the work.
+        pCopy->setShortcut(QKeySequence::Copy);
+        pCopy->setShortcutContext(Qt::WidgetShortcut);
+        pSysMenu->insertAction(pFirst, pCopy);
+        pSysMenu->insertSeparator(pFirst);
     }
 
     // One icon serves as the big and the small window icon: it holds both sizes.
@@ -154,6 +174,13 @@ BOOL CCircuitDlg::OnInitDialog()
     m_edtR->setText(szOne);
     m_edtL->setText(szOne);
     m_edtC->setText(szOne);
+
+    // Over the plot frame, above it in the stacking order, so that it gets the mouse there.
+    m_pPlotView = new CPlotView(this);
+    m_pPlotView->setGeometry(PlotRect());
+    m_pPlotView->setAccessibleName(plot_description::PlotName());
+    connect(m_pPlotView, &CPlotView::MouseMoved, this, &CCircuitDlg::OnPlotMouseMoved);
+    connect(m_pPlotView, &CPlotView::MouseLeft, this, &CCircuitDlg::OnPlotMouseLeft);
 
     CreatePlot(1.0, 1.0, 1.0);
 
@@ -198,7 +225,7 @@ void CCircuitDlg::OnHScroll(ScrollCode eCode, int nPos, CTickSlider* pSlider)
                                  [pSlider](const SliderEntry& entry) { return entry.pSlider == pSlider; });
     if (it != entries.end()) {
         const double dValue = slider_scale::ValueOf(it->pSlider->GetPos());
-        it->pReadout->setText(FormatReadout(dValue));
+        SetReadout(*it->pReadout, FormatReadout(dValue));
         (m_plot.*(it->pSetter))(dValue);
     }
     CTemplateDialog::OnHScroll(eCode, nPos, pSlider);
@@ -206,8 +233,8 @@ void CCircuitDlg::OnHScroll(ScrollCode eCode, int nPos, CTickSlider* pSlider)
 
 void CCircuitDlg::ShowImpedance(double dZ, double dPhase)
 {
-    m_edtZ->setText(FormatReadout(dZ));
-    m_edtPhase->setText(FormatReadout(readout::DegreesOf(dPhase)));
+    SetReadout(*m_edtZ, FormatReadout(dZ));
+    SetReadout(*m_edtPhase, FormatReadout(readout::DegreesOf(dPhase)));
 }
 
 QLabel* CCircuitDlg::Swatch(int nId) const
@@ -272,6 +299,8 @@ void CCircuitDlg::OnSysCommand(unsigned nId)
 {
     if ((nId & 0xFFF0u) == static_cast<unsigned>(IDM_ABOUTBOX))
         OnAbout();
+    else if (nId == static_cast<unsigned>(IDM_COPYPLOT))
+        OnCopyPlot();
     else
         CTemplateDialog::OnSysCommand(nId);
 }
@@ -311,6 +340,48 @@ void CCircuitDlg::RefreshPlot()
     // The inside of the frame: its edge never changes, and its thin strips cost as much to paint
     // again as the whole plot.
     repaint(PlotRect());
+    DescribeResults();
+}
+
+void CCircuitDlg::DescribeResults()
+{
+    m_pPlotView->SetDescription(plot_description::DescribePlot(m_plot));
+    struct SliderUnit {
+        CTickSlider* pSlider;
+        std::string_view szUnitWord;
+    };
+    for (const SliderUnit& slider : {SliderUnit{m_sldR, "ohms"}, SliderUnit{m_sldL, "microhenries"},
+                                     SliderUnit{m_sldC, "microfarads"}}) {
+        const QString szDescription =
+            plot_description::DescribeSlider(slider_scale::ValueOf(slider.pSlider->GetPos()), slider.szUnitWord, m_plot);
+        if (szDescription != slider.pSlider->accessibleDescription())
+            slider.pSlider->setAccessibleDescription(szDescription);
+    }
+}
+
+void CCircuitDlg::OnCopyPlot()
+{
+    plot_copy::CopyToClipboard(m_plot);
+}
+
+void CCircuitDlg::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->matches(QKeySequence::Copy))
+        OnCopyPlot();
+    else
+        CTemplateDialog::keyPressEvent(pEvent);
+}
+
+void CCircuitDlg::OnPlotMouseMoved(QPointF ptAt)
+{
+    if (m_plotCursor.SetColumn(CPlotCursor::ColumnAt(m_plot, ptAt, devicePixelRatio(), PlotRect().height())))
+        update(PlotRect());
+}
+
+void CCircuitDlg::OnPlotMouseLeft()
+{
+    if (m_plotCursor.SetColumn(std::nullopt))
+        update(PlotRect());
 }
 
 void CCircuitDlg::OnPaint()
@@ -343,6 +414,7 @@ void CCircuitDlg::OnPaint()
         image.setDevicePixelRatio(dRatio);
         painter.drawImage(rcPlot.topLeft(), image, rcSource);
     }
+    m_plotCursor.Paint(painter, rcPlot, dRatio, m_plot, font());
 
     // The schematic and the logo are loaded for each paint that reaches them; a repaint of the
     // plot alone, as after every slider notification, does not.

@@ -2,6 +2,7 @@
 
 #include "engine/plot_owner.h"
 #include "engine/waveform_plot.h"
+#include "ui/plot_cursor.h"
 #include "ui/template_dialog.h"
 
 #include <QIcon>
@@ -10,6 +11,7 @@
 #include <array>
 
 class CFrameStatic;
+class CPlotView;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -29,11 +31,13 @@ public:
 
     // Writes Z and then the phase, in degrees, into their readouts.
     void ShowImpedance(double dZ, double dPhase) override;
-    // Repaints the plot inside its frame before it returns.
+    // Repaints the plot inside its frame before it returns, and tells listeners of the new results.
     void RefreshPlot() override;
     [[nodiscard]] bool HasWindow() const override;
 
     [[nodiscard]] const CWaveformPlot& Plot() const { return m_plot; }
+    // The layer column that the cursor stands on while the mouse is over the plot.
+    [[nodiscard]] std::optional<int> CursorColumn() const { return m_plotCursor.Column(); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -44,6 +48,8 @@ protected:
     void OnPaint() override;
     // The screen the window is on, or its device pixel ratio, changed; and the window is shown.
     bool event(QEvent* pEvent) override;
+    // Ctrl+C that no control took (a readout copies its own text) copies the plot.
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
     struct CommandEntry {
@@ -59,6 +65,9 @@ private:
     void OnScaleX1();
     void OnScaleX10();
     void OnAbout();
+    void OnCopyPlot();
+    void OnPlotMouseMoved(QPointF ptAt);
+    void OnPlotMouseLeft();
 
     // The frame's inside, where the plot shows.
     [[nodiscard]] QRect PlotRect() const;
@@ -74,6 +83,9 @@ private:
     // Shows the two source swatches' pictures and has their check boxes painted over them again.
     void ShowSourceLegend(int nVinBitmap, int nIinBitmap);
     [[nodiscard]] QLabel* Swatch(int nId) const;
+    // Brings what listeners hear of the results up to date: the plot's description, and each
+    // slider's, which carries its value, Z and the phase.
+    void DescribeResults();
 
     CFrameStatic* m_stcPlotFrame = nullptr;
     QLineEdit* m_edtZ = nullptr;
@@ -84,6 +96,8 @@ private:
     CTickSlider* m_sldR = nullptr;
     CTickSlider* m_sldL = nullptr;
     CTickSlider* m_sldC = nullptr;
+    CPlotView* m_pPlotView = nullptr;
+    CPlotCursor m_plotCursor;
     QIcon m_hIcon;
     // The sizes of the schematic and the logo, read once: a paint needs them to tell whether it
     // reaches the pictures, and the resources do not change.

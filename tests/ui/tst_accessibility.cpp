@@ -3,6 +3,7 @@
 
 #include "res/resource.h"
 #include "ui/circuit_dlg.h"
+#include "ui/plot_view.h"
 #include "ui/readout_format.h"
 #include "engine/slider_scale.h"
 #include "ui/tick_slider.h"
@@ -42,6 +43,7 @@ private slots:
     void setsASliderAsAUserMovesIt();
     void readsTheReadoutsAsShown();
     void namesTheSwatchesAfterTheLegendShown();
+    void tellsTheResultsInWords();
 };
 
 void TestAccessibility::namesEachControlForWhatItIs_data()
@@ -215,6 +217,35 @@ void TestAccessibility::namesTheSwatchesAfterTheLegendShown()
                                    "V(L) colour: yellow", "V(C) colour: cyan"}));
     QTest::mouseClick(fixture.Item(IDC_CONSTANT_V), Qt::LeftButton);
     QCOMPARE(names(), listConstantV);
+}
+
+void TestAccessibility::tellsTheResultsInWords()
+{
+    DialogFixture fixture;
+    const auto description = [&fixture](int nId) { return fixture.Accessible(nId)->text(QAccessible::Description); };
+    QAccessibleInterface* pPlot = QAccessible::queryAccessibleInterface(fixture.dlg.findChild<CPlotView*>());
+    QVERIFY(pPlot != nullptr);
+    QCOMPARE(pPlot->role(), QAccessible::Chart);
+    QCOMPARE(pPlot->text(QAccessible::Name), QStringLiteral("Waveform plot"));
+    QCOMPARE(description(IDC_SLIDER_R), QStringLiteral("1.0 ohms; Z 1.0 ohms, phase 0.0 degrees"));
+
+    // Every slider tells the new Z and phase, each with its own value and unit.
+    CTickSlider* pSlider = fixture.Slider(IDC_SLIDER_C);
+    pSlider->setFocus();
+    QTest::keyClick(pSlider, Qt::Key_Right);
+    QCOMPARE(description(IDC_SLIDER_C), QStringLiteral("1.0 microfarads; Z 1.0 ohms, phase 1.3 degrees"));
+    QCOMPARE(description(IDC_SLIDER_R), QStringLiteral("1.0 ohms; Z 1.0 ohms, phase 1.3 degrees"));
+    QCOMPARE(description(IDC_SLIDER_L), QStringLiteral("1.0 microhenries; Z 1.0 ohms, phase 1.3 degrees"));
+    QCOMPARE(pPlot->text(QAccessible::Description),
+             QStringLiteral("Constant V source, scale x1. V (in): peak 1.0 volts, the source. "
+                            "I (in): peak 1.0 amperes, lags the source by 1.3 degrees. "
+                            "V(R): peak 1.0 volts, lags the source by 1.3 degrees. "
+                            "V(L): peak 1.0 volts, leads the source by 88.7 degrees. "
+                            "V(C): peak 1.0 volts, lags the source by 91.3 degrees."));
+
+    for (int nId = IDC_SHOW_VIN; nId <= IDC_SHOW_VC; ++nId)
+        QTest::mouseClick(fixture.Item(nId), Qt::LeftButton);
+    QCOMPARE(pPlot->text(QAccessible::Description), QStringLiteral("Constant V source, scale x1. No waveform shown."));
 }
 
 QTEST_MAIN(TestAccessibility)

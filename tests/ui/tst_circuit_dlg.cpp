@@ -64,7 +64,7 @@ class TestCircuitDlg : public QObject {
     Q_OBJECT
 private slots:
     void startsInTheDesignedState();
-    void appendsAboutToTheWindowMenu();
+    void appendsAboutAndCopyToTheWindowMenu();
     void mapsSliderPositionsToReadouts_data();
     void mapsSliderPositionsToReadouts();
     void showsZAndPhase_data();
@@ -128,15 +128,19 @@ void TestCircuitDlg::startsInTheDesignedState()
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
 }
 
-void TestCircuitDlg::appendsAboutToTheWindowMenu()
+void TestCircuitDlg::appendsAboutAndCopyToTheWindowMenu()
 {
     DialogFixture fixture;
     const QList<QAction*> listActions = fixture.dlg.GetSystemMenu()->actions();
-    QCOMPARE(listActions.size(), 3);
-    QCOMPARE(listActions.at(0)->data().toUInt(), SC_CLOSE);
+    QCOMPARE(listActions.size(), 5);
+    QCOMPARE(listActions.at(0)->text(), QStringLiteral("Copy &Plot"));
+    QCOMPARE(listActions.at(0)->data().toInt(), IDM_COPYPLOT);
+    QCOMPARE(listActions.at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
     QVERIFY(listActions.at(1)->isSeparator());
-    QCOMPARE(listActions.at(2)->text(), QStringLiteral("&About Sinora..."));
-    QCOMPARE(listActions.at(2)->data().toInt(), 16);
+    QCOMPARE(listActions.at(2)->data().toUInt(), SC_CLOSE);
+    QVERIFY(listActions.at(3)->isSeparator());
+    QCOMPARE(listActions.at(4)->text(), QStringLiteral("&About Sinora..."));
+    QCOMPARE(listActions.at(4)->data().toInt(), 16);
 }
 
 void TestCircuitDlg::mapsSliderPositionsToReadouts_data()

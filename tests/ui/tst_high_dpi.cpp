@@ -4,6 +4,7 @@
 #include "ui/about_dlg.h"
 #include "ui/circuit_dlg.h"
 #include "ui/pictures.h"
+#include "ui/plot_view.h"
 #include "ui/tick_slider.h"
 #include "recording_owner.h"
 #include "window_test_support.h"
@@ -70,6 +71,7 @@ private slots:
     void enlargesTheSchematicAndTheLogoByWholePixels();
     void enlargesTheSwatchesAndTheIconByWholePixels();
     void drawsThePlotFrameByWholePixels();
+    void putsTheCursorOnTheDeviceColumnUnderTheMouse();
 };
 
 void TestHighDpi::makesThePlotAtTheScreensResolution()
@@ -208,6 +210,28 @@ void TestHighDpi::drawsThePlotFrameByWholePixels()
     VerifyBlocks(window, rc.topLeft() + QPoint(0, nBottom), QSize(rc.width(), 3), from(0, nBottom));
     VerifyBlocks(window, rc.topLeft(), QSize(3, rc.height()), from(0, 0));
     VerifyBlocks(window, rc.topLeft() + QPoint(nRight, 0), QSize(3, rc.height()), from(nRight, 0));
+}
+
+void TestHighDpi::putsTheCursorOnTheDeviceColumnUnderTheMouse()
+{
+    DialogFixture fixture;
+    auto* pView = fixture.dlg.findChild<CPlotView*>();
+    QVERIFY(pView != nullptr);
+    QTest::mouseMove(pView, QPoint(60, 150));
+    QCOMPARE(fixture.dlg.CursorColumn(), std::optional<int>(120));
+    QCoreApplication::processEvents();
+
+    // Two device pixels wide, as the axis lines are, from the column under the mouse; left of it,
+    // the composite as it was.
+    const QImage window = WindowPixels(fixture.dlg);
+    const raster::CSurface& composite = fixture.dlg.Plot().m_bmComposite;
+    const QPoint ptPlot = kPlotRect.topLeft() * kRatio;
+    for (int y = 0; y < composite.Height(); ++y) {
+        for (int x = 0; x < 120; ++x)
+            QCOMPARE(window.pixel(ptPlot + QPoint(x, y)), composite.At(x, y));
+        QCOMPARE(window.pixel(ptPlot + QPoint(120, y)), qRgb(160, 160, 160));
+        QCOMPARE(window.pixel(ptPlot + QPoint(121, y)), qRgb(160, 160, 160));
+    }
 }
 
 QTEST_MAIN(TestHighDpi)

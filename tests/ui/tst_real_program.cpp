@@ -3,9 +3,11 @@
 
 #include "plot_rect.h"
 
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -95,6 +97,7 @@ class TestRealProgram : public QObject {
 private slots:
     void opensShowsTheWaveformsAndEnds_data();
     void opensShowsTheWaveformsAndEnds();
+    void copiesThePlotToTheDesktopsClipboard();
 };
 
 void TestRealProgram::opensShowsTheWaveformsAndEnds_data()
@@ -145,6 +148,33 @@ void TestRealProgram::opensShowsTheWaveformsAndEnds()
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+void TestRealProgram::copiesThePlotToTheDesktopsClipboard()
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(SINORA_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    const WindowGeometry window = FindWindow();
+    QVERIFY(!window.szId.isEmpty());
+    QGuiApplication::clipboard()->clear();
+
+    // Another program, this test, pastes both the picture and the table.
+    QVERIFY(Xdotool({"windowfocus", "--sync", window.szId}));
+    QVERIFY(Xdotool({"key", "--clearmodifiers", "ctrl+c"}));
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->mimeData()->hasImage(), 10000);
+    const QImage image = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    QCOMPARE(image.size(), kPlotRect.size());
+    QString szWhy;
+    QVERIFY2(PlotShowsTraces(image, szWhy), qPrintable(szWhy));
+    const QStringList vRows = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(vRows.size(), kPlotRect.width() + 2);
+    QCOMPARE(vRows.front(), QStringLiteral("Angle (degrees)\tV (in) (volts)\tI (in) (amperes)\tV(R) (volts)\tV(L) (volts)\tV(C) (volts)"));
+    QCOMPARE(vRows.at(1), QStringLiteral("0\t0\t0\t0\t1\t-1"));
+
+    QVERIFY(Xdotool({"key", "Escape"}));
+    QVERIFY(program.waitForFinished(10000));
 }
 
 QTEST_MAIN(TestRealProgram)

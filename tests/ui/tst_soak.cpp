@@ -11,6 +11,8 @@
 #include "ui/about_dlg.h"
 #include "ui/circuit_dlg.h"
 #include "ui/pictures.h"
+#include "ui/plot_copy.h"
+#include "ui/plot_cursor.h"
 #include "ui/readout_format.h"
 #include "engine/slider_scale.h"
 #include "ui/tick_slider.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QTest>
@@ -389,13 +392,23 @@ private:
         return {};
     }
 
-    // The plot rectangle of the window's pixels, as they are now, equals the engine's composite.
+    // The plot rectangle of the window's pixels, as they are now, equals the engine's composite,
+    // with the cursor over it while the mouse is over the plot.
     [[nodiscard]] QString VerifyPlotInWindow() const
     {
         const auto* pWindow = dynamic_cast<const QImage*>(m_dlg.backingStore()->paintDevice());
         if (pWindow == nullptr)
             return QStringLiteral("the window has no pixels");
-        return PlotDifference(*pWindow, 1.0, m_dlg.Plot().m_bmComposite);
+        QImage expected = plot_copy::ImageOf(m_dlg.Plot());
+        if (const std::optional<int> nColumn = m_dlg.CursorColumn()) {
+            // Drawn the way the window draws it, into the same kind of pixels.
+            expected = expected.convertToFormat(pWindow->format());
+            QPainter painter(&expected);
+            CPlotCursor cursor;
+            cursor.SetColumn(nColumn);
+            cursor.Paint(painter, expected.rect(), 1.0, m_dlg.Plot(), m_dlg.font());
+        }
+        return PlotDifference(*pWindow, 1.0, expected);
     }
 
     // nLow to nHigh, both included.

@@ -26,27 +26,37 @@
 #include <vector>
 
 // The first pixel in which the plot rectangle of a picture of the window, dRatio device pixels to
-// each of the window's pixels, differs from the engine's composite, described; empty when the
-// composite has the rectangle's size in device pixels and every pixel is equal.
-[[nodiscard]] inline QString PlotDifference(const QImage& window, qreal dRatio, const raster::CSurface& composite)
+// each of the window's pixels, differs from the expected picture, described; empty when the
+// expected picture has the rectangle's size in device pixels and every pixel is equal.
+[[nodiscard]] inline QString PlotDifference(const QImage& window, qreal dRatio, const QImage& expected)
 {
     const QRect rcPlot(kPlotRect.topLeft() * dRatio, kPlotRect.size() * dRatio);
-    if (composite.Width() != rcPlot.width() || composite.Height() != rcPlot.height())
-        return QStringLiteral("the composite is %1 x %2").arg(composite.Width()).arg(composite.Height());
+    if (expected.size() != rcPlot.size())
+        return QStringLiteral("the composite is %1 x %2").arg(expected.width()).arg(expected.height());
     if (!window.rect().contains(rcPlot))
         return QStringLiteral("the picture of the window is %1 x %2").arg(window.width()).arg(window.height());
     const QImage pixels = window.format() == QImage::Format_RGB32 ? window : window.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < composite.Height(); ++y) {
+    const QImage wanted = expected.format() == QImage::Format_RGB32 ? expected : expected.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < wanted.height(); ++y) {
         const auto* pRow = reinterpret_cast<const QRgb*>(pixels.constScanLine(rcPlot.y() + y)) + rcPlot.x();
-        if (std::memcmp(pRow, composite.Scanline(y), composite.Pitch()) == 0)
+        const auto* pWanted = reinterpret_cast<const QRgb*>(wanted.constScanLine(y));
+        if (std::memcmp(pRow, pWanted, static_cast<std::size_t>(wanted.width()) * sizeof(QRgb)) == 0)
             continue;
-        for (int x = 0; x < composite.Width(); ++x) {
-            if (pRow[x] != composite.At(x, y))
-                return QStringLiteral("plot pixel (%1, %2): window %3, composite %4")
-                    .arg(x).arg(y).arg(pRow[x], 8, 16).arg(composite.At(x, y), 8, 16);
+        for (int x = 0; x < wanted.width(); ++x) {
+            if (pRow[x] != pWanted[x])
+                return QStringLiteral("plot pixel (%1, %2): window %3, expected %4")
+                    .arg(x).arg(y).arg(pRow[x], 8, 16).arg(pWanted[x], 8, 16);
         }
     }
     return {};
+}
+
+// The same against the engine's composite, wrapped without a copy.
+[[nodiscard]] inline QString PlotDifference(const QImage& window, qreal dRatio, const raster::CSurface& composite)
+{
+    const QImage image(reinterpret_cast<const uchar*>(composite.Bits()), composite.Width(), composite.Height(),
+                       static_cast<qsizetype>(composite.Pitch()), QImage::Format_RGB32);
+    return PlotDifference(window, dRatio, image);
 }
 
 // The About boxes among the top-level windows; only those on screen when bShownOnly.

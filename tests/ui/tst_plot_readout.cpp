@@ -1,0 +1,245 @@
+// Reading the plot: the values under the mouse, and the picture and its numbers copied.
+
+#include "res/resource.h"
+#include "ui/circuit_dlg.h"
+#include "ui/plot_copy.h"
+#include "ui/plot_cursor.h"
+#include "ui/plot_view.h"
+#include "ui/readout_format.h"
+#include "window_test_support.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+struct TraceColumn {
+    const char* szHeader;
+    const char* szName;
+    const char* szUnit;
+    double (CWaveformPlot::*pValue)(double) const;
+    int nShowId;
+};
+
+// The legend's order, which the label and the table keep.
+const std::vector<TraceColumn> kTraces = {
+    {"V (in) (volts)", "V (in)", "V", &CWaveformPlot::ValueVin, IDC_SHOW_VIN},
+    {"I (in) (amperes)", "I (in)", "A", &CWaveformPlot::ValueIin, IDC_SHOW_IIN},
+    {"V(R) (volts)", "V(R)", "V", &CWaveformPlot::ValueVR, IDC_SHOW_VR},
+    {"V(L) (volts)", "V(L)", "V", &CWaveformPlot::ValueVL, IDC_SHOW_VL},
+    {"V(C) (volts)", "V(C)", "V", &CWaveformPlot::ValueVC, IDC_SHOW_VC},
+};
+
+// A state of the circuit reached through the controls, as a user reaches it.
+struct State {
+    bool bConstantI = false;
+    bool bScaleX10 = false;
+    int nR = 100;
+    int nL = 100;
+    int nC = 100;
+    std::vector<int> vHidden;
+};
+
+struct Fixture : ShownDialog {
+    [[nodiscard]] CPlotView* View() const { return dlg.findChild<CPlotView*>(); }
+    [[nodiscard]] const CWaveformPlot& Plot() const { return dlg.Plot(); }
+
+    void Click(int nId) const { qobject_cast<QAbstractButton*>(Item(nId))->click(); }
+
+    void Apply(const State& state) const
+    {
+        if (state.bConstantI)
+            Click(IDC_CONSTANT_I);
+        if (state.bScaleX10)
+            Click(IDC_SCALE_X10);
+        Slider(IDC_SLIDER_R)->MoveThumbTo(state.nR);
+        Slider(IDC_SLIDER_L)->MoveThumbTo(state.nL);
+        Slider(IDC_SLIDER_C)->MoveThumbTo(state.nC);
+        for (const int nId : state.vHidden)
+            Click(nId);
+    }
+
+    [[nodiscard]] std::vector<const TraceColumn*> Visible() const
+    {
+        std::vector<const TraceColumn*> vVisible;
+        for (const TraceColumn& trace : kTraces) {
+            if (qobject_cast<QAbstractButton*>(Item(trace.nShowId))->isChecked())
+                vVisible.push_back(&trace);
+        }
+        return vVisible;
+    }
+
+    // What the window shows inside the plot rectangle, one pixel to a pixel.
+    [[nodiscard]] QImage Shown() { return dlg.grab(View()->geometry()).toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(State)
+
+class TestPlotReadout : public QObject {
+    Q_OBJECT
+private slots:
+    void labelReadsTheEngineUnderTheMouse_data();
+    void labelReadsTheEngineUnderTheMouse();
+    void cursorIsPaintedOverThePlotAndGoesWithTheMouse();
+    void copiesThePictureAndTheTable_data();
+    void copiesThePictureAndTheTable();
+    void ctrlCInAReadoutCopiesItsText();
+};
+
+void TestPlotReadout::labelReadsTheEngineUnderTheMouse_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("time");
+    // Where known by hand: the values of the visible traces, in the legend's order.
+    QTest::addColumn<QStringList>("known");
+
+    const State start;
+    QTest::newRow("start, column 0") << start << 0 << "0.0°" << "0.0 µs" << QStringList{"0.0 V", "0.0 A", "0.0 V", "1.0 V", "-1.0 V"};
+    QTest::newRow("start, column 1") << start << 1 << "2.9°" << "0.1 µs" << QStringList{};
+    QTest::newRow("start, last column") << start << 370 << "1077.1°" << "18.8 µs" << QStringList{};
+    const State inductive{true, true, 100, 200, 200, {}};
+    QTest::newRow("constant I, L = C = 10, column 0") << inductive << 0 << "0.0°" << "0.0 µs"
+                                                     << QStringList{"9.9 V", "0.0 A", "0.0 V", "10.0 V", "-0.1 V"};
+    QTest::newRow("constant I, L = C = 10, mid-plot") << inductive << 185 << "538.5°" << "9.4 µs" << QStringList{};
+    const State smallest{false, false, 0, 0, 0, {IDC_SHOW_VIN, IDC_SHOW_VR}};
+    QTest::newRow("all 0.1, two hidden") << smallest << 100 << "291.1°" << "5.1 µs" << QStringList{};
+    const State none{false, false, 100, 100, 100, {IDC_SHOW_VIN, IDC_SHOW_IIN, IDC_SHOW_VR, IDC_SHOW_VL, IDC_SHOW_VC}};
+    QTest::newRow("none shown") << none << 185 << "538.5°" << "9.4 µs" << QStringList{};
+}
+
+void TestPlotReadout::labelReadsTheEngineUnderTheMouse()
+{
+    QFETCH(State, state);
+    QFETCH(int, column);
+    QFETCH(QString, angle);
+    QFETCH(QString, time);
+    QFETCH(QStringList, known);
+    Fixture fixture;
+    fixture.Apply(state);
+
+    QTest::mouseMove(fixture.View(), QPoint(column, 40));
+    QCOMPARE(fixture.dlg.CursorColumn(), std::optional<int>(column));
+
+    const std::vector<CPlotCursor::LabelLine> vLines = CPlotCursor::LabelLines(fixture.Plot(), column);
+    const std::vector<const TraceColumn*> vVisible = fixture.Visible();
+    QCOMPARE(vLines.size(), vVisible.size() + 1);
+    QCOMPARE(vLines[0].szName, angle);
+    QCOMPARE(vLines[0].szReading, time);
+    QVERIFY(!vLines[0].crMarker);
+    for (std::size_t i = 0; i < vVisible.size(); ++i) {
+        const TraceColumn& trace = *vVisible[i];
+        const CPlotCursor::LabelLine& line = vLines[i + 1];
+        QCOMPARE(line.szName, QString::fromUtf8(trace.szName));
+        QCOMPARE(line.szReading, FormatReadout((fixture.Plot().*trace.pValue)(column)) + QLatin1Char(' ') + trace.szUnit);
+        if (!known.isEmpty())
+            QCOMPARE(line.szReading, known[static_cast<qsizetype>(i)]);
+        QVERIFY(line.crMarker);
+    }
+}
+
+void TestPlotReadout::cursorIsPaintedOverThePlotAndGoesWithTheMouse()
+{
+    Fixture fixture;
+    const QImage composite = plot_copy::ImageOf(fixture.Plot());
+    QCOMPARE(fixture.Shown(), composite);
+
+    constexpr int kColumn = 120;
+    QTest::mouseMove(fixture.View(), QPoint(kColumn, 150));
+    const QImage shown = fixture.Shown();
+    QCOMPARE(plot_copy::ImageOf(fixture.Plot()), composite);
+
+    // Left of the line all is the plot; the line runs down the column below the label, which lies
+    // to its right from 4 pixels below the top.
+    const QRgb grey = qRgb(160, 160, 160);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < kColumn; ++x)
+            QCOMPARE(shown.pixel(x, y), composite.pixel(x, y));
+        QCOMPARE(shown.pixel(kColumn, y), grey);
+    }
+    QCOMPARE(shown.pixel(kColumn + 5, 4), grey);
+    QCOMPARE(shown.pixel(kColumn + 6, 6), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(kColumn + 5, 3), composite.pixel(kColumn + 5, 3));
+
+    // Off the plot, the cursor goes and the plot shows as it was.
+    QTest::mouseMove(&fixture.dlg, QPoint(5, 5));
+    QCOMPARE(fixture.dlg.CursorColumn(), std::nullopt);
+    QCOMPARE(fixture.Shown(), composite);
+    QCOMPARE(plot_copy::ImageOf(fixture.Plot()), composite);
+}
+
+void TestPlotReadout::copiesThePictureAndTheTable_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("menu over the plot") << "menu";
+    QTest::newRow("Ctrl+C on a slider") << "slider";
+    QTest::newRow("Ctrl+C on a button") << "button";
+}
+
+void TestPlotReadout::copiesThePictureAndTheTable()
+{
+    QFETCH(QString, way);
+    Fixture fixture;
+    fixture.Apply(State{true, false, 60, 150, 30, {IDC_SHOW_VC}});
+    // The cursor is no part of the copy.
+    QTest::mouseMove(fixture.View(), QPoint(50, 50));
+    QGuiApplication::clipboard()->clear();
+
+    if (way == QLatin1String("menu")) {
+        WhenOpen<QMenu>([](QMenu* pMenu) { QTest::keyClick(pMenu, Qt::Key_P); });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 50), fixture.View()->mapToGlobal(QPoint(50, 50)));
+        QApplication::sendEvent(fixture.View(), &event);
+    } else {
+        QWidget* pTarget = fixture.Item(way == QLatin1String("slider") ? IDC_SLIDER_L : IDC_SCALE_X1);
+        pTarget->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pTarget, Qt::Key_C, Qt::ControlModifier);
+    }
+
+    const QMimeData* pData = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(pData != nullptr);
+    QVERIFY(pData->hasImage());
+    QCOMPARE(qvariant_cast<QImage>(pData->imageData()).convertToFormat(QImage::Format_RGB32),
+             plot_copy::ImageOf(fixture.Plot()));
+
+    const CWaveformPlot& plot = fixture.Plot();
+    const QStringList vRows = pData->text().split(QLatin1Char('\n'));
+    QCOMPARE(vRows.size(), plot.m_nWidth + 2);
+    QCOMPARE(vRows.last(), QString());
+    QCOMPARE(vRows[0], QStringLiteral("Angle (degrees)\tV (in) (volts)\tI (in) (amperes)\tV(R) (volts)\tV(L) (volts)"));
+    const std::vector<const TraceColumn*> vVisible = fixture.Visible();
+    for (int x = 0; x < plot.m_nWidth; ++x) {
+        const QStringList vCells = vRows[x + 1].split(QLatin1Char('\t'));
+        QCOMPARE(vCells.size(), static_cast<qsizetype>(vVisible.size()) + 1);
+        QCOMPARE(vCells[0].toDouble(), x * plot.m_dRadiansPerPixel * 57.295779513);
+        for (std::size_t i = 0; i < vVisible.size(); ++i)
+            QCOMPARE(vCells[static_cast<qsizetype>(i) + 1].toDouble(), (plot.*(vVisible[i]->pValue))(x));
+    }
+}
+
+void TestPlotReadout::ctrlCInAReadoutCopiesItsText()
+{
+    Fixture fixture;
+    fixture.Slider(IDC_SLIDER_L)->MoveThumbTo(150);
+    QGuiApplication::clipboard()->clear();
+    auto* pPhase = qobject_cast<QLineEdit*>(fixture.Item(IDC_EDIT_PHASE));
+    pPhase->setFocus(Qt::TabFocusReason);
+    pPhase->selectAll();
+    QTest::keyClick(pPhase, Qt::Key_C, Qt::ControlModifier);
+
+    const QMimeData* pData = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(pData != nullptr);
+    QCOMPARE(pData->text(), pPhase->text());
+    QCOMPARE(pData->text(), QStringLiteral("65.2"));
+    QVERIFY(!pData->hasImage());
+}
+
+QTEST_MAIN(TestPlotReadout)
+#include "tst_plot_readout.moc"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/waveform_plot.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QFont;
+class QPainter;
+class QRect;
+
+// The cursor that reads values off the plot: a thin vertical line at one column of the engine's
+// layers, and beside it a label with the source's angle and the time at that column and the value
+// of each visible waveform there, named and marked in its colour.
+//
+// It keeps only the column; everything it shows is read from the engine's value functions when it
+// is painted, so it follows every change of the circuit. The window paints it over the composite;
+// it never draws into the engine's layers or its composite, and it does not follow the mouse itself.
+class CPlotCursor {
+public:
+    struct LabelLine {
+        // "90.0°" or "V(R)", left in the label, then "1.6 µs" or "0.7 V", right-aligned.
+        QString szName;
+        QString szReading;
+        // The trace's colour for a value's line; none for the angle's.
+        std::optional<QColor> crMarker;
+        [[nodiscard]] QString Text() const { return szName + QLatin1Char(' ') + szReading; }
+    };
+
+    // The layer column under ptInPlot, a point relative to the plot rectangle's top-left corner in
+    // the window's pixels on a screen of dRatio device pixels to a pixel; none outside the plot.
+    [[nodiscard]] static std::optional<int> ColumnAt(const CWaveformPlot& plot, QPointF ptInPlot, qreal dRatio,
+                                                     int nPlotHeight);
+    // "90.0°" and "1.6 µs", then "V(R)" and "0.7 V" for each visible waveform, numbers as the
+    // readouts show them.
+    [[nodiscard]] static std::vector<LabelLine> LabelLines(const CWaveformPlot& plot, int nColumn);
+
+    // True when the column changed.
+    bool SetColumn(std::optional<int> nColumn);
+    [[nodiscard]] std::optional<int> Column() const { return m_nColumn; }
+
+    // Draws the line and the label within rcPlot, the rectangle where the composite shows; nothing
+    // while there is no column.
+    void Paint(QPainter& painter, const QRect& rcPlot, qreal dRatio, const CWaveformPlot& plot, const QFont& font) const;
+
+private:
+    std::optional<int> m_nColumn;
+};
