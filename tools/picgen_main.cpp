@@ -49,21 +49,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    struct Swatch {
-        int nNumber;
-        std::uint8_t nFill;
-    };
-    constexpr std::array<Swatch, 5> kSwatches{{
-        {IDB_SWATCH_GREEN, picgen::std16::kGreen},
-        {IDB_SWATCH_WHITE, picgen::std16::kWhite},
-        {IDB_SWATCH_CYAN, picgen::std16::kCyan},
-        {IDB_SWATCH_YELLOW, picgen::std16::kYellow},
-        {IDB_SWATCH_RED, picgen::std16::kRed},
-    }};
-
     bool bOk = WriteFile(folder / BitmapName(IDB_SCHEMATIC),
                          picgen::EncodeBmp(picgen::DrawSchematic(), 4, picgen::kStandardPalette));
-    for (const Swatch& swatch : kSwatches)
+    for (const picgen::SwatchBitmap& swatch : picgen::kSwatches)
         bOk = WriteFile(folder / BitmapName(swatch.nNumber),
                         picgen::EncodeBmp(picgen::DrawSwatch(swatch.nFill), 4, picgen::kStandardPalette)) && bOk;
     const auto logoPalette = picgen::LogoPalette();

@@ -3,8 +3,8 @@
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/accessible_names.h"
-#include "ui/dialog_builder.h"
 #include "ui/frame_static.h"
+#include "ui/picture_static.h"
 #include "ui/pictures.h"
 #include "ui/readout_format.h"
 #include "ui/slider_scale.h"
@@ -12,7 +12,6 @@
 #include <QBitmap>
 #include <QColor>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -109,8 +108,14 @@ BOOL CCircuitDlg::OnInitDialog()
     setWindowIcon(m_hIcon);
     // OnPaint fills the face itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_sizeSchematic = pictures::BitmapSize(IDB_SCHEMATIC);
-    m_sizeLogo = pictures::BitmapSize(IDB_LOGO);
+    // The pictures grow with the base units: the window's pixels they cover.
+    const double dPictureScale = res::PictureScale(BaseUnits());
+    const auto scaled = [dPictureScale](QSize size) {
+        return QSize(static_cast<int>(std::ceil(size.width() * dPictureScale)),
+                     static_cast<int>(std::ceil(size.height() * dPictureScale)));
+    };
+    m_sizeSchematic = scaled(pictures::BitmapSize(IDB_SCHEMATIC));
+    m_sizeLogo = scaled(pictures::BitmapSize(IDB_LOGO));
 
     for (const accessible_names::ControlName& name : accessible_names::kMainDialog)
         GetDlgItem(name.nId)->setAccessibleName(QString::fromUtf8(name.szName.data(), static_cast<qsizetype>(name.szName.size())));
@@ -198,15 +203,15 @@ void CCircuitDlg::ShowImpedance(double dZ, double dPhase)
     m_edtPhase->setText(FormatReadout(dPhase * kDegreesPerRadian));
 }
 
-QLabel* CCircuitDlg::Swatch(int nId) const
+CPictureStatic* CCircuitDlg::Swatch(int nId) const
 {
-    return qobject_cast<QLabel*>(GetDlgItem(nId));
+    return qobject_cast<CPictureStatic*>(GetDlgItem(nId));
 }
 
 void CCircuitDlg::ShowSwatch(int nSwatchId, int nBitmapId)
 {
-    QLabel& swatch = *Swatch(nSwatchId);
-    dialog_builder::SetStaticImage(swatch, pictures::LoadBitmap(nBitmapId));
+    CPictureStatic& swatch = *Swatch(nSwatchId);
+    swatch.SetBitmap(nBitmapId);
     swatch.setAccessibleName(accessible_names::SwatchName(nSwatchId, nBitmapId));
 }
 
@@ -337,22 +342,24 @@ void CCircuitDlg::OnPaint()
         painter.drawImage(rcPlot.topLeft(), image, rcSource);
     }
 
-    // The schematic and the logo are loaded for each paint that reaches them; a repaint of the
-    // plot alone, as after every slider notification, does not.
-    // Black lines on white, combined by AND: the white ground leaves the face as it is. The
-    // pictures are enlarged for the screen by repeating pixels, which keeps their edges sharp.
+    // The schematic and the logo are drawn for each paint that reaches them, for the screen's
+    // resolution; a repaint of the plot alone, as after every slider notification, does not.
+    // The schematic's lines take the palette's text colour on a clear ground, so that they stand
+    // out from the face as text does, light or dark.
+    const qreal dPictureScale = dRatio * res::PictureScale(BaseUnits());
     if (PaintRegion().intersects(QRect(ptSchematic, m_sizeSchematic))) {
-        const QImage schematic = pictures::LoadBitmap(IDB_SCHEMATIC);
+        const QImage schematic = pictures::DrawBitmap(IDB_SCHEMATIC, dPictureScale);
         if (!schematic.isNull()) {
-            painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-            painter.drawImage(ptSchematic,
-                              pictures::ForDeviceRatio(schematic.convertToFormat(QImage::Format_RGB32), dRatio));
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            QImage inked = pictures::InkOnClearGround(schematic, palette().color(QPalette::WindowText));
+            inked.setDevicePixelRatio(dRatio);
+            painter.drawImage(ptSchematic, inked);
         }
     }
 
     if (PaintRegion().intersects(QRect(ptLogo, m_sizeLogo))) {
-        QPixmap logo = QPixmap::fromImage(pictures::ForDeviceRatio(pictures::LoadBitmap(IDB_LOGO), dRatio));
+        QImage image = pictures::DrawBitmap(IDB_LOGO, dPictureScale);
+        image.setDevicePixelRatio(dRatio);
+        QPixmap logo = QPixmap::fromImage(image);
         if (!logo.isNull()) {
             logo.setMask(logo.createMaskFromColor(kLogoKeyColour, Qt::MaskInColor));
             painter.drawPixmap(ptLogo, logo);

@@ -10,7 +10,7 @@
 #include <array>
 
 class CFrameStatic;
-class QLabel;
+class CPictureStatic;
 class QLineEdit;
 class QWidget;
 
@@ -70,7 +70,7 @@ private:
     void ShowSwatch(int nSwatchId, int nBitmapId);
     // Shows the two source swatches' pictures and has their check boxes painted over them again.
     void ShowSourceLegend(int nVinBitmap, int nIinBitmap);
-    [[nodiscard]] QLabel* Swatch(int nId) const;
+    [[nodiscard]] CPictureStatic* Swatch(int nId) const;
 
     CFrameStatic* m_stcPlotFrame = nullptr;
     QLineEdit* m_edtZ = nullptr;

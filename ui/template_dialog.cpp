@@ -4,6 +4,8 @@
 
 #include "res/resource.h"
 #include "ui/dialog_font.h"
+#include "ui/focus_ring.h"
+#include "ui/picture_static.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -81,6 +84,11 @@ CTemplateDialog::CTemplateDialog(const res::DialogTemplate& dialog, QWidget* pPa
     setWindowTitle(QString::fromUtf8(dialog.szCaption.data(), static_cast<qsizetype>(dialog.szCaption.size())));
 }
 
+CTemplateDialog::~CTemplateDialog()
+{
+    disconnect(m_connFocus);
+}
+
 void CTemplateDialog::Create()
 {
     if (m_bCreated)
@@ -113,6 +121,11 @@ void CTemplateDialog::Create()
         m_pSysMenu = new QMenu(this);
         m_pSysMenu->addAction(tr("&Close"))->setData(SC_CLOSE);
     }
+
+    m_connFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* pOld, QWidget* pNow) {
+        UpdateFocusRing(pOld);
+        UpdateFocusRing(pNow);
+    });
 
     m_bCreated = true;
     if (OnInitDialog() != FALSE) {
@@ -235,6 +248,49 @@ void CTemplateDialog::paintEvent(QPaintEvent* pEvent)
     m_rgnPaint = pEvent->region();
     OnPaint();
     m_rgnPaint = QRegion();
+
+    if (const QWidget* pRinged = RingedControl()) {
+        const QRect rcTarget = FocusRingTarget(pRinged);
+        if (pEvent->region().intersects(focus_ring::Bounds(rcTarget))) {
+            QPainter painter(this);
+            focus_ring::Paint(painter, rcTarget, devicePixelRatio(), palette().color(QPalette::WindowText));
+        }
+    }
+}
+
+void CTemplateDialog::changeEvent(QEvent* pEvent)
+{
+    // The ring shows only while the window is active, as the focus does.
+    if (pEvent->type() == QEvent::ActivationChange)
+        UpdateFocusRing(focusWidget());
+    QDialog::changeEvent(pEvent);
+}
+
+QRect CTemplateDialog::FocusRingTarget(const QWidget* pControl) const
+{
+    const auto isControl = [pControl](const dialog_builder::BuiltControl& control) { return control.pWidget == pControl; };
+    if (pControl == nullptr || std::none_of(m_vecControls.begin(), m_vecControls.end(), isControl))
+        return {};
+    const QRect rcControl = pControl->geometry();
+    for (const dialog_builder::BuiltControl& control : m_vecControls) {
+        if (control.pWidget != pControl && qobject_cast<const CPictureStatic*>(control.pWidget) != nullptr &&
+            control.pWidget->isVisible() && control.pWidget->geometry().contains(rcControl))
+            return control.pWidget->geometry();
+    }
+    return rcControl;
+}
+
+QWidget* CTemplateDialog::RingedControl() const
+{
+    QWidget* pFocus = focusWidget();
+    return pFocus != nullptr && isActiveWindow() && !FocusRingTarget(pFocus).isEmpty() ? pFocus : nullptr;
+}
+
+void CTemplateDialog::UpdateFocusRing(const QWidget* pControl)
+{
+    const QRect rcTarget = FocusRingTarget(pControl);
+    if (!rcTarget.isEmpty())
+        update(focus_ring::Bounds(rcTarget));
 }
 
 void CTemplateDialog::keyPressEvent(QKeyEvent* pEvent)
