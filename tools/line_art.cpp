@@ -34,6 +34,12 @@ void LineArt::Block(Point point)
     m_image.FillRect(point.x, point.y, point.x + m_nWeight - 1, point.y + m_nWeight - 1, m_nInk);
 }
 
+void LineArt::Dot(Point point, bool bSteep)
+{
+    for (int k = 0; k < m_nWeight; ++k)
+        m_image.Set(bSteep ? point.x + k : point.x, bSteep ? point.y : point.y + k, m_nInk);
+}
+
 void LineArt::Stroke(std::span<const Point> points)
 {
     if (points.empty())
@@ -42,10 +48,7 @@ void LineArt::Stroke(std::span<const Point> points)
         const Point a = points[i - 1];
         const Point b = points[i];
         const bool bWide = std::abs(b.x - a.x) >= std::abs(b.y - a.y);
-        WalkLine(a.x, a.y, b.x, b.y, [this, bWide](int x, int y) {
-            for (int k = 0; k < m_nWeight; ++k)
-                m_image.Set(bWide ? x : x + k, bWide ? y + k : y, m_nInk);
-        });
+        WalkLine(a.x, a.y, b.x, b.y, [this, bWide](int x, int y) { Dot({x, y}, !bWide); });
     }
     Block(points.front());
     Block(points.back());

@@ -34,12 +34,16 @@ public:
 
     // A stroke through points given in device pixels, in order; one point draws one block.
     void Stroke(std::span<const Point> points);
+    // One pixel of a curve traced pixel by pixel, at a device pixel: Weight() pixels down from it
+    // where the curve runs wider than tall (bSteep false), else Weight() pixels to the right. A
+    // curve decides each pixel's way by its own slope there, so that no pixel takes both.
+    void Dot(Point point, bool bSteep);
+    // The Weight() x Weight() block that ends a stroke, from a device pixel.
+    void Block(Point point);
     // The line between two pixels of the description.
     void Line(Point a, Point b);
 
 private:
-    void Block(Point point);
-
     IndexedImage& m_image;
     double m_dScale;
     int m_nWeight;

@@ -20,17 +20,21 @@ constexpr int kRightWire = 73;
 constexpr int kTopWire = 1;
 constexpr int kBottomWire = 128;
 
-// The outline of the quarters of an ellipse given by fnPlace, each a stroke of adjacent pixels.
+// The outline of the quarters of an ellipse given by fnPlace, each traced pixel by pixel. Its ends
+// take no blocks: a block reaches down and right from its pixel, across the curve where the curve
+// turns that way; the strokes that meet the outline bring their own.
 template <class Place>
 void StrokeEllipse(LineArt& art, int nRx, int nRy, std::span<const Offset> signs, Place fnPlace)
 {
     const std::vector<Offset> quadrant = EllipseQuadrant(nRx, nRy);
+    const long nRx2 = static_cast<long>(nRx) * nRx;
+    const long nRy2 = static_cast<long>(nRy) * nRy;
     for (const Offset& sign : signs) {
-        std::vector<Point> points;
-        points.reserve(quadrant.size());
-        for (const Offset& point : quadrant)
-            points.push_back(fnPlace(sign.dx * point.dx, sign.dy * point.dy));
-        art.Stroke(points);
+        for (const Offset& point : quadrant) {
+            // Steeper than 45 degrees where ry^2 x exceeds rx^2 y.
+            const bool bSteep = nRy2 * point.dx > nRx2 * point.dy;
+            art.Dot(fnPlace(sign.dx * point.dx, sign.dy * point.dy), bSteep);
+        }
     }
 }
 

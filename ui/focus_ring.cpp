@@ -25,18 +25,21 @@ QRect Bounds(const QRect& rcControl)
     return rcControl.adjusted(-kReach, -kReach, kReach, kReach);
 }
 
-void Paint(QPainter& painter, const QRect& rcControl, qreal dRatio, const QColor& cr)
+void Paint(QPainter& painter, const QRect& rcControl, QPoint ptWidget, qreal dRatio, const QColor& cr)
 {
-    // The control's device pixels, each edge rounded as the painter rounds the control's own clip.
-    const QRect rcDevice(qRound(rcControl.x() * dRatio), qRound(rcControl.y() * dRatio),
-                         qRound(rcControl.width() * dRatio), qRound(rcControl.height() * dRatio));
+    // The control's device pixels: each edge rounded to the nearest device pixel edge, as Qt clips
+    // the control's own painting.
+    const QRect rcDevice(QPoint(qRound(rcControl.x() * dRatio), qRound(rcControl.y() * dRatio)),
+                         QPoint(qRound((rcControl.x() + rcControl.width()) * dRatio) - 1,
+                                qRound((rcControl.y() + rcControl.height()) * dRatio) - 1));
     const int nGap = DevicePixels(kGap, dRatio);
     const int nWidth = DevicePixels(kWidth, dRatio);
     const QRect rcOuter = rcDevice.adjusted(-nGap - nWidth, -nGap - nWidth, nGap + nWidth, nGap + nWidth);
 
     painter.save();
-    // Whole device pixels: the painter's own scale undone.
-    painter.setWorldTransform(QTransform::fromScale(1.0 / dRatio, 1.0 / dRatio));
+    // Whole device pixels of the window: the painter's own scale and the widget's offset undone.
+    painter.setWorldTransform(
+        QTransform::fromScale(1.0 / dRatio, 1.0 / dRatio).translate(-ptWidget.x() * dRatio, -ptWidget.y() * dRatio));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const int x = rcOuter.x();
     const int y = rcOuter.y();

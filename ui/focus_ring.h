@@ -16,9 +16,9 @@ namespace focus_ring {
 // The part of the window, in its own pixels, that a ring around rcControl paints on.
 [[nodiscard]] QRect Bounds(const QRect& rcControl);
 
-// Paints the ring around rcControl (in the window's pixels) with a painter on the window, whose
-// device has dRatio device pixels to each of the window's pixels. Every side is the same whole
-// number of device pixels thick.
-void Paint(QPainter& painter, const QRect& rcControl, qreal dRatio, const QColor& cr);
+// Paints the ring around rcControl (in the window's pixels) with a painter on a widget that stands
+// at ptWidget in the window, whose device has dRatio device pixels to each of the window's pixels.
+// Every side is the same whole number of device pixels thick, wherever the widget stands.
+void Paint(QPainter& painter, const QRect& rcControl, QPoint ptWidget, qreal dRatio, const QColor& cr);
 
 } // namespace focus_ring

@@ -7,11 +7,14 @@
 
 namespace {
 
-// The device pixels that a widget of the given size covers on a screen of dRatio: each side scaled
-// and rounded by itself, as the painter rounds the rectangle it clips the widget's painting to.
-[[nodiscard]] QSize DeviceSize(QSize size, qreal dRatio)
+// The device pixels that a widget covers on a screen of dRatio: each edge of its rectangle in the
+// window scaled and rounded to the nearest device pixel edge, as Qt clips the widget's painting. A
+// widget 26 pixels wide covers 32 or 33 device pixels at 1.25, depending on where it stands.
+[[nodiscard]] QSize DeviceSize(const QWidget& widget, qreal dRatio)
 {
-    return {qRound(size.width() * dRatio), qRound(size.height() * dRatio)};
+    const QRect rc(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+    return {qRound((rc.x() + rc.width()) * dRatio) - qRound(rc.x() * dRatio),
+            qRound((rc.y() + rc.height()) * dRatio) - qRound(rc.y() * dRatio)};
 }
 
 } // namespace
@@ -56,7 +59,7 @@ void CPictureStatic::Draw()
     case Kind::None:
         return;
     case Kind::Bitmap:
-        image = pictures::DrawSwatch(m_nId, DeviceSize(size(), dRatio), dScale);
+        image = pictures::DrawSwatch(m_nId, DeviceSize(*this, dRatio), dScale);
         bKeepSize = !image.isNull();
         if (!bKeepSize)
             image = pictures::DrawBitmap(m_nId, dScale);

@@ -108,8 +108,9 @@ void CTemplateDialog::Create()
                     [this, pSlider](ScrollCode eCode) { OnHScroll(eCode, pSlider->GetPos(), pSlider); });
         } else if (auto* pButton = qobject_cast<QAbstractButton*>(control.pWidget)) {
             connect(pButton, &QAbstractButton::clicked, this, [this, nId] { OnCommand(nId); });
-            pButton->installEventFilter(this);
         }
+        // For the arrow keys of buttons, and to paint the focus ring over any control it crosses.
+        control.pWidget->installEventFilter(this);
         // Checking a radio button gives it its group's tab stop, unchecking takes it away.
         if (auto* pRadio = qobject_cast<QRadioButton*>(control.pWidget)) {
             connect(pRadio, &QAbstractButton::toggled, pRadio,
@@ -253,7 +254,7 @@ void CTemplateDialog::paintEvent(QPaintEvent* pEvent)
         const QRect rcTarget = FocusRingTarget(pRinged);
         if (pEvent->region().intersects(focus_ring::Bounds(rcTarget))) {
             QPainter painter(this);
-            focus_ring::Paint(painter, rcTarget, devicePixelRatio(), palette().color(QPalette::WindowText));
+            focus_ring::Paint(painter, rcTarget, QPoint(0, 0), devicePixelRatio(), palette().color(QPalette::WindowText));
         }
     }
 }
@@ -324,10 +325,24 @@ void CTemplateDialog::keyPressEvent(QKeyEvent* pEvent)
 
 bool CTemplateDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::KeyPress && pWatched->isWidgetType()) {
+    if (pEvent->type() == QEvent::KeyPress && qobject_cast<QAbstractButton*>(pWatched) != nullptr) {
         const ArrowDirection eDirection = DirectionOf(*static_cast<QKeyEvent*>(pEvent));
         if (eDirection != ArrowDirection::None) {
             MoveFocusInGroup(static_cast<QWidget*>(pWatched), eDirection == ArrowDirection::Forward);
+            return true;
+        }
+    }
+    if (pEvent->type() == QEvent::Paint && pWatched->isWidgetType()) {
+        // A control under the focus ring paints itself, then the ring over it: a label's text
+        // reaching into the ring would otherwise break it.
+        auto* pWidget = static_cast<QWidget*>(pWatched);
+        const QWidget* pRinged = RingedControl();
+        const QRect rcTarget = FocusRingTarget(pRinged);
+        if (pRinged != nullptr && pWidget->parentWidget() == this &&
+            focus_ring::Bounds(rcTarget).intersects(pWidget->geometry())) {
+            static_cast<QObject*>(pWidget)->event(pEvent);
+            QPainter painter(pWidget);
+            focus_ring::Paint(painter, rcTarget, pWidget->pos(), devicePixelRatio(), palette().color(QPalette::WindowText));
             return true;
         }
     }

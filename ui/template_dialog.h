@@ -111,7 +111,8 @@ protected:
     void changeEvent(QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
-    // Takes the arrow keys of the dialog's buttons before they do.
+    // Takes the arrow keys of the dialog's buttons before they do; paints the focus ring over the
+    // controls it crosses.
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
