@@ -84,6 +84,12 @@ QIcon LoadIcon(int nId)
         if (!image.isNull())
             icon.addPixmap(QPixmap::fromImage(image));
     } while (reader.jumpToNextImage());
+    // The application icon also drawn at the sides that its 32 x 32 image takes on screens of the
+    // common ratios, so that the window's icon is never an enlarged small one.
+    if (nId == IDR_MAINFRAME && !icon.isNull()) {
+        for (const int nSide : {40, 48, 56, 64, 80, 96})
+            icon.addPixmap(QPixmap::fromImage(DrawIconImage(nSide)));
+    }
     return icon;
 }
 

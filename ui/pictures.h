@@ -14,9 +14,10 @@ namespace pictures {
 [[nodiscard]] QImage LoadBitmap(int nId);
 // The size of a bitmap, read from its header alone; an empty size when there is no such bitmap.
 [[nodiscard]] QSize BitmapSize(int nId);
-// A null icon when the program holds no icon of that number. A pixmap that Qt makes of the icon
-// stays in its pixmap cache, under the icon's key, after the icon has gone: take a picture that is
-// shown once and let go from LoadIconImage instead.
+// A null icon when the program holds no icon of that number. The application icon holds its
+// images drawn for the common device pixel ratios as well (DrawIconImage). A pixmap that Qt makes
+// of the icon stays in its pixmap cache, under the icon's key, after the icon has gone: take a
+// picture that is shown once and let go from LoadIconImage instead.
 [[nodiscard]] QIcon LoadIcon(int nId);
 // The first image of nSize x nSize pixels in the icon of that number; a null image when there is
 // no such icon or it holds no image of that size.
