@@ -1,5 +1,6 @@
 #include "res/dialog_units.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 
@@ -16,6 +17,13 @@ int MulDiv(int nNumber, int nNumerator, int nDenominator)
     // Rounding half away from zero: add half the divisor to the magnitude before dividing.
     const std::int64_t nQuotient = (nMagnitude + nHalf) / nDivisor;
     return static_cast<int>(bNegative ? -nQuotient : nQuotient);
+}
+
+double PictureScale(BaseUnits base)
+{
+    constexpr BaseUnits kPictureBase{6, 13};
+    return std::max(1.0, std::min(static_cast<double>(base.nX) / kPictureBase.nX,
+                                  static_cast<double>(base.nY) / kPictureBase.nY));
 }
 
 PixelRect ToPixels(const ControlTemplate& control, BaseUnits base)

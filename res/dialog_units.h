@@ -24,6 +24,12 @@ struct BaseUnits {
 // to the nearest integer, halves away from zero. nDenominator must not be 0.
 [[nodiscard]] int MulDiv(int nNumber, int nNumerator, int nDenominator);
 
+// The pictures of the templates are drawn for the base units 6 x 13, at which a picture pixel is a
+// window pixel. At larger base units (a larger font, as at a higher font resolution with no scaling
+// of the window) they are drawn larger by this scale, the smaller of the two axes' growth, so that
+// each picture still fits the place its template leaves for it: 1 at 6 x 13, and never below.
+[[nodiscard]] double PictureScale(BaseUnits base);
+
 [[nodiscard]] PixelRect ToPixels(const ControlTemplate& control, BaseUnits base);
 // The client area of a dialog (its template's cx x cy), at (0, 0).
 [[nodiscard]] PixelRect ClientRect(const DialogTemplate& dialog, BaseUnits base);

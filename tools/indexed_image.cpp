@@ -1,7 +1,6 @@
 #include "tools/indexed_image.h"
 
 #include <cassert>
-#include <cstdlib>
 #include <utility>
 
 namespace picgen {
@@ -27,25 +26,7 @@ void IndexedImage::Set(int x, int y, std::uint8_t nIndex)
 
 void IndexedImage::Line(int x0, int y0, int x1, int y1, std::uint8_t nIndex)
 {
-    const int dx = std::abs(x1 - x0);
-    const int dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1;
-    const int sy = y0 < y1 ? 1 : -1;
-    int nError = dx + dy;
-    for (;;) {
-        Set(x0, y0, nIndex);
-        if (x0 == x1 && y0 == y1)
-            return;
-        const int nTwice = 2 * nError;
-        if (nTwice >= dy) {
-            nError += dy;
-            x0 += sx;
-        }
-        if (nTwice <= dx) {
-            nError += dx;
-            y0 += sy;
-        }
-    }
+    WalkLine(x0, y0, x1, y1, [this, nIndex](int x, int y) { Set(x, y, nIndex); });
 }
 
 void IndexedImage::FillRect(int x0, int y0, int x1, int y1, std::uint8_t nIndex)

@@ -32,6 +32,32 @@ struct Offset {
     int dy;
 };
 
+// Calls fnPlot(x, y) for each pixel of the 1-pixel line from (x0, y0) to (x1, y1), both end points
+// included, in order from the first (Bresenham).
+template <class Plot>
+void WalkLine(int x0, int y0, int x1, int y1, Plot fnPlot)
+{
+    const int dx = x1 > x0 ? x1 - x0 : x0 - x1;
+    const int dy = -(y1 > y0 ? y1 - y0 : y0 - y1);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int nError = dx + dy;
+    for (;;) {
+        fnPlot(x0, y0);
+        if (x0 == x1 && y0 == y1)
+            return;
+        const int nTwice = 2 * nError;
+        if (nTwice >= dy) {
+            nError += dy;
+            x0 += sx;
+        }
+        if (nTwice <= dx) {
+            nError += dx;
+            y0 += sy;
+        }
+    }
+}
+
 // The outline pixels of one quadrant of an axis-aligned ellipse with radii nRx and nRy, as offsets
 // (dx, dy) >= 0 from its centre, by the midpoint algorithm; (nRx, 0) and (0, nRy) are included.
 [[nodiscard]] std::vector<Offset> EllipseQuadrant(int nRx, int nRy);

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "tools/line_art.h"
 #include "tools/palettes.h"
 #include "tools/pictures.h"
 
@@ -35,25 +36,40 @@ Path Arc(Vec centre, double dRx, double dRy, double dFrom, double dTo)
 }
 
 // A grey picture in floating point, painted by anti-aliased strokes of a given width: each pixel
-// takes the share of its 8 x 8 sample points that lie within half a stroke width of the path. It
-// knows nothing of palettes; DrawLogo maps its levels to the logo's greys.
+// takes the share of its 8 x 8 sample points that lie within half a stroke width of the path. Paths
+// and widths are in the logo's pixels at a scale of 1; the canvas may have dScale device pixels to
+// each of those. It knows nothing of palettes; DrawLogo maps its levels to the logo's greys.
 class GreyCanvas {
 public:
-    GreyCanvas() : m_vdLevels(static_cast<std::size_t>(kWidth) * kHeight, 0.0) {}
+    GreyCanvas(int nWidth, int nHeight, double dScale)
+        : m_nWidth(nWidth), m_nHeight(nHeight), m_dScale(dScale),
+          m_vdLevels(static_cast<std::size_t>(nWidth) * nHeight, 0.0)
+    {
+    }
 
-    [[nodiscard]] double& At(int x, int y) { return m_vdLevels[static_cast<std::size_t>(y) * kWidth + x]; }
+    [[nodiscard]] double& At(int x, int y) { return m_vdLevels[static_cast<std::size_t>(y) * m_nWidth + x]; }
 
     void Stroke(std::span<const Path> paths, double dWidth, double dLevel)
     {
         constexpr int kSamples = 8;
         const double dReach = dWidth / 2.0;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
+        const std::vector<Segment> vecSegments = SegmentsOf(paths, dReach);
+        std::vector<const Segment*> vecNear;
+        for (int y = 0; y < m_nHeight; ++y) {
+            for (int x = 0; x < m_nWidth; ++x) {
+                // Only segments whose reach touches the pixel can cover one of its samples.
+                const Box pixel{x / m_dScale, y / m_dScale, (x + 1) / m_dScale, (y + 1) / m_dScale};
+                vecNear.clear();
+                for (const Segment& segment : vecSegments)
+                    if (segment.reach.Meets(pixel))
+                        vecNear.push_back(&segment);
+                if (vecNear.empty())
+                    continue;
                 int nCovered = 0;
                 for (int sy = 0; sy < kSamples; ++sy)
                     for (int sx = 0; sx < kSamples; ++sx) {
-                        const Vec sample{x + (sx + 0.5) / kSamples, y + (sy + 0.5) / kSamples};
-                        if (Distance(paths, sample) <= dReach)
+                        const Vec sample{(x + (sx + 0.5) / kSamples) / m_dScale, (y + (sy + 0.5) / kSamples) / m_dScale};
+                        if (Distance(vecNear, sample) <= dReach)
                             ++nCovered;
                     }
                 const double dCoverage = static_cast<double>(nCovered) / (kSamples * kSamples);
@@ -63,24 +79,57 @@ public:
     }
 
 private:
-    [[nodiscard]] static double Distance(std::span<const Path> paths, Vec point)
+    struct Box {
+        double x0;
+        double y0;
+        double x1;
+        double y1;
+        [[nodiscard]] bool Meets(const Box& other) const
+        {
+            return other.x1 >= x0 && other.x0 <= x1 && other.y1 >= y0 && other.y0 <= y1;
+        }
+    };
+
+    struct Segment {
+        Vec a;
+        Vec b;
+        Box reach; // the segment's bounds grown by the stroke's reach
+    };
+
+    [[nodiscard]] static std::vector<Segment> SegmentsOf(std::span<const Path> paths, double dReach)
     {
-        double dBest = 1e9;
+        std::vector<Segment> vecSegments;
         for (const Path& path : paths) {
             for (std::size_t i = 0; i + 1 < path.size(); ++i) {
                 const Vec a = path[i];
                 const Vec b = path[i + 1];
-                const double dx = b.x - a.x;
-                const double dy = b.y - a.y;
-                const double dLength2 = dx * dx + dy * dy;
-                const double t =
-                    dLength2 == 0.0 ? 0.0 : std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / dLength2, 0.0, 1.0);
-                dBest = std::min(dBest, std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy)));
+                vecSegments.push_back({a, b,
+                                       {std::min(a.x, b.x) - dReach, std::min(a.y, b.y) - dReach,
+                                        std::max(a.x, b.x) + dReach, std::max(a.y, b.y) + dReach}});
             }
+        }
+        return vecSegments;
+    }
+
+    [[nodiscard]] static double Distance(std::span<const Segment* const> segments, Vec point)
+    {
+        double dBest = 1e9;
+        for (const Segment* pSegment : segments) {
+            const Vec a = pSegment->a;
+            const Vec b = pSegment->b;
+            const double dx = b.x - a.x;
+            const double dy = b.y - a.y;
+            const double dLength2 = dx * dx + dy * dy;
+            const double t =
+                dLength2 == 0.0 ? 0.0 : std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / dLength2, 0.0, 1.0);
+            dBest = std::min(dBest, std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy)));
         }
         return dBest;
     }
 
+    int m_nWidth;
+    int m_nHeight;
+    double m_dScale;
     std::vector<double> m_vdLevels;
 };
 
@@ -186,11 +235,6 @@ constexpr std::array<std::array<int, 2>, 12> kKeyPixels{{
                        [x, y](const std::array<int, 2>& key) { return key[0] == x && key[1] == y; });
 }
 
-[[nodiscard]] bool IsInside(int x, int y)
-{
-    return x >= 0 && x < kWidth && y >= 0 && y < kHeight && !IsKey(x, y);
-}
-
 [[nodiscard]] std::uint8_t NearestGrey(double dLevel)
 {
     const long nIndex = std::lround((dLevel - 4.0) / 8.0);
@@ -199,27 +243,40 @@ constexpr std::array<std::array<int, 2>, 12> kKeyPixels{{
 
 } // namespace
 
-IndexedImage DrawLogo()
+IndexedImage DrawLogo(double dScale)
 {
-    GreyCanvas canvas;
+    const int nWidth = ScaledSide(kWidth, dScale);
+    const int nHeight = ScaledSide(kHeight, dScale);
+    // A device pixel belongs to the pixel of the 1x logo that its centre falls in.
+    const auto IsInside = [&](int x, int y) {
+        if (x < 0 || x >= nWidth || y < 0 || y >= nHeight)
+            return false;
+        return !IsKey(static_cast<int>((x + 0.5) / dScale), static_cast<int>((y + 0.5) / dScale));
+    };
+
+    GreyCanvas canvas(nWidth, nHeight, dScale);
     // A dark screen-like badge, lighter at the top.
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            canvas.At(x, y) = 64.0 - 40.0 * y / (kHeight - 1);
+    for (int y = 0; y < nHeight; ++y) {
+        const double yLogo = (y + 0.5) / dScale - 0.5;
+        for (int x = 0; x < nWidth; ++x)
+            canvas.At(x, y) = 64.0 - 40.0 * yLogo / (kHeight - 1);
+    }
 
     const std::array<Path, 1> wave{Wave()};
     canvas.Stroke(wave, 1.5, 172.0);
     canvas.Stroke(Lettering(), kStroke, 244.0);
 
-    IndexedImage image(kWidth, kHeight, kLogoKey);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    // A bevel as heavy as the picture's lines along the rounded edge: light where it faces up or
+    // left.
+    const int nBevel = LineWeight(dScale);
+    IndexedImage image(nWidth, nHeight, kLogoKey);
+    for (int y = 0; y < nHeight; ++y) {
+        for (int x = 0; x < nWidth; ++x) {
             if (!IsInside(x, y))
                 continue;
             double dLevel = canvas.At(x, y);
-            // A 1-pixel bevel along the rounded edge: light where it faces up or left.
-            const bool bEdgeUpLeft = !IsInside(x - 1, y) || !IsInside(x, y - 1);
-            const bool bEdgeDownRight = !IsInside(x + 1, y) || !IsInside(x, y + 1);
+            const bool bEdgeUpLeft = !IsInside(x - nBevel, y) || !IsInside(x, y - nBevel);
+            const bool bEdgeDownRight = !IsInside(x + nBevel, y) || !IsInside(x, y + nBevel);
             if (bEdgeUpLeft && !bEdgeDownRight)
                 dLevel = 108.0;
             else if (bEdgeDownRight)

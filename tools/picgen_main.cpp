@@ -71,20 +71,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    struct Swatch {
-        int nNumber;
-        std::uint8_t nFill;
-    };
-    constexpr std::array<Swatch, 5> kSwatches{{
-        {IDB_SWATCH_GREEN, picgen::std16::kGreen},
-        {IDB_SWATCH_WHITE, picgen::std16::kWhite},
-        {IDB_SWATCH_CYAN, picgen::std16::kCyan},
-        {IDB_SWATCH_YELLOW, picgen::std16::kYellow},
-        {IDB_SWATCH_RED, picgen::std16::kRed},
-    }};
-
     bool bOk = WriteBitmap(folder, IDB_SCHEMATIC, picgen::DrawSchematic(), 4, picgen::kStandardPalette);
-    for (const Swatch& swatch : kSwatches)
+    for (const picgen::SwatchBitmap& swatch : picgen::kSwatches)
         bOk = WriteBitmap(folder, swatch.nNumber, picgen::DrawSwatch(swatch.nFill), 4, picgen::kStandardPalette) && bOk;
     const auto logoPalette = picgen::LogoPalette();
     bOk = WriteBitmap(folder, IDB_LOGO, picgen::DrawLogo(), 8, logoPalette, picgen::kLogoKey) && bOk;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/line_art.h"
 #include "tools/palettes.h"
 #include "tools/pictures.h"
 
@@ -28,11 +29,6 @@ struct Box {
     const double ey = nRadius - dy - 0.5;
     return ex * ex + ey * ey <= (nRadius - 0.5) * (nRadius - 0.5);
 }
-
-struct Point {
-    int x;
-    int y;
-};
 
 // A line drawn with a square pen nWidth pixels across, centred on the 1-pixel line from a to b
 // (both ends included); a pen of even width leans right and down.

@@ -4,8 +4,8 @@
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/accessible_names.h"
-#include "ui/dialog_builder.h"
 #include "ui/frame_static.h"
+#include "ui/picture_static.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/plot_copy.h"
@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -141,8 +140,14 @@ BOOL CCircuitDlg::OnInitDialog()
     setWindowIcon(m_hIcon);
     // OnPaint fills the face itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_sizeSchematic = pictures::BitmapSize(IDB_SCHEMATIC);
-    m_sizeLogo = pictures::BitmapSize(IDB_LOGO);
+    // The pictures grow with the base units: the window's pixels they cover.
+    const double dPictureScale = res::PictureScale(BaseUnits());
+    const auto scaled = [dPictureScale](QSize size) {
+        return QSize(static_cast<int>(std::ceil(size.width() * dPictureScale)),
+                     static_cast<int>(std::ceil(size.height() * dPictureScale)));
+    };
+    m_sizeSchematic = scaled(pictures::BitmapSize(IDB_SCHEMATIC));
+    m_sizeLogo = scaled(pictures::BitmapSize(IDB_LOGO));
 
     for (const accessible_names::ControlName& name : accessible_names::kMainDialog) {
         if (QWidget* pControl = GetDlgItem(name.nId))
@@ -237,17 +242,17 @@ void CCircuitDlg::ShowImpedance(double dZ, double dPhase)
     SetReadout(*m_edtPhase, FormatReadout(readout::DegreesOf(dPhase)));
 }
 
-QLabel* CCircuitDlg::Swatch(int nId) const
+CPictureStatic* CCircuitDlg::Swatch(int nId) const
 {
-    return qobject_cast<QLabel*>(GetDlgItem(nId));
+    return qobject_cast<CPictureStatic*>(GetDlgItem(nId));
 }
 
 void CCircuitDlg::ShowSwatch(int nSwatchId, int nBitmapId)
 {
-    QLabel* pSwatch = Swatch(nSwatchId);
+    CPictureStatic* pSwatch = Swatch(nSwatchId);
     if (pSwatch == nullptr)
         return;
-    dialog_builder::SetStaticImage(*pSwatch, pictures::LoadBitmap(nBitmapId));
+    pSwatch->SetBitmap(nBitmapId);
     pSwatch->setAccessibleName(accessible_names::SwatchName(nSwatchId, nBitmapId));
 }
 
@@ -416,26 +421,28 @@ void CCircuitDlg::OnPaint()
     }
     m_plotCursor.Paint(painter, rcPlot, dRatio, m_plot, font());
 
-    // The schematic and the logo are loaded for each paint that reaches them; a repaint of the
-    // plot alone, as after every slider notification, does not.
-    // Black lines on white, combined by AND: the white ground leaves the face as it is. The
-    // pictures are enlarged for the screen by repeating pixels, which keeps their edges sharp.
+    // The schematic and the logo are drawn for each paint that reaches them, for the screen's
+    // resolution; a repaint of the plot alone, as after every slider notification, does not.
+    // The schematic's lines take the palette's text colour on a clear ground, so that they stand
+    // out from the face as text does, light or dark.
+    const qreal dPictureScale = dRatio * res::PictureScale(BaseUnits());
     const QWidget* pSchematicAnchor = GetDlgItem(IDC_SCHEMATIC_POS);
     const QPoint ptSchematic = pSchematicAnchor != nullptr ? pSchematicAnchor->pos() : QPoint();
     if (pSchematicAnchor != nullptr && PaintRegion().intersects(QRect(ptSchematic, m_sizeSchematic))) {
-        const QImage schematic = pictures::LoadBitmap(IDB_SCHEMATIC);
+        const QImage schematic = pictures::DrawBitmap(IDB_SCHEMATIC, dPictureScale);
         if (!schematic.isNull()) {
-            painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-            painter.drawImage(ptSchematic,
-                              pictures::ForDeviceRatio(schematic.convertToFormat(QImage::Format_RGB32), dRatio));
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            QImage inked = pictures::InkOnClearGround(schematic, palette().color(QPalette::WindowText));
+            inked.setDevicePixelRatio(dRatio);
+            painter.drawImage(ptSchematic, inked);
         }
     }
 
     const QWidget* pLogoAnchor = GetDlgItem(IDC_LOGO_POS);
     const QPoint ptLogo = pLogoAnchor != nullptr ? pLogoAnchor->pos() : QPoint();
     if (pLogoAnchor != nullptr && PaintRegion().intersects(QRect(ptLogo, m_sizeLogo))) {
-        QPixmap logo = QPixmap::fromImage(pictures::ForDeviceRatio(pictures::LoadBitmap(IDB_LOGO), dRatio));
+        QImage image = pictures::DrawBitmap(IDB_LOGO, dPictureScale);
+        image.setDevicePixelRatio(dRatio);
+        QPixmap logo = QPixmap::fromImage(image);
         if (!logo.isNull()) {
             logo.setMask(logo.createMaskFromColor(kLogoKeyColour, Qt::MaskInColor));
             painter.drawPixmap(ptLogo, logo);

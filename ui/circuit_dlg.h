@@ -11,8 +11,8 @@
 #include <array>
 
 class CFrameStatic;
+class CPictureStatic;
 class CPlotView;
-class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -82,7 +82,7 @@ private:
     void ShowSwatch(int nSwatchId, int nBitmapId);
     // Shows the two source swatches' pictures and has their check boxes painted over them again.
     void ShowSourceLegend(int nVinBitmap, int nIinBitmap);
-    [[nodiscard]] QLabel* Swatch(int nId) const;
+    [[nodiscard]] CPictureStatic* Swatch(int nId) const;
     // Brings what listeners hear of the results up to date: the plot's description, and each
     // slider's, which carries its value, Z and the phase.
     void DescribeResults();

@@ -1,7 +1,7 @@
 #include "ui/dialog_builder.h"
 
 #include "ui/frame_static.h"
-#include "ui/pictures.h"
+#include "ui/picture_static.h"
 #include "ui/qt_text.h"
 #include "ui/tick_slider.h"
 
@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -32,12 +31,12 @@ constexpr int kIconSize = 32;
     return control.nStyle & kTypeMask;
 }
 
-[[nodiscard]] QWidget* MakeStatic(QWidget& parent, const res::ControlTemplate& control)
+[[nodiscard]] QWidget* MakeStatic(QWidget& parent, const res::ControlTemplate& control, res::BaseUnits base)
 {
     switch (TypeOf(control)) {
     case SS_ICON:
     case SS_BITMAP:
-        return new QLabel(&parent);
+        return new CPictureStatic(res::PictureScale(base), &parent);
     case SS_BLACKFRAME:
         return new CFrameStatic(CFrameStatic::Line::Black, (control.nExStyle & WS_EX_CLIENTEDGE) != 0, &parent);
     case SS_WHITEFRAME:
@@ -109,14 +108,13 @@ void FitTextLabel(QLabel& label)
     label.resize(std::max(label.width(), metrics.horizontalAdvance(label.text())), label.height());
 }
 
-// A picture static shows its picture at the picture's own size from the control's top-left corner.
-void ShowTemplatePicture(QLabel& label, const res::ControlTemplate& control)
+// A picture static shows its picture from the control's top-left corner.
+void ShowTemplatePicture(CPictureStatic& picture, const res::ControlTemplate& control)
 {
-    // The icon's own 32 x 32 image: SetStaticImage enlarges it for the screen without blending.
     if (TypeOf(control) == SS_ICON)
-        SetStaticImage(label, pictures::LoadIconImage(control.nImage, kIconSize));
+        picture.SetIcon(control.nImage, kIconSize);
     else
-        SetStaticImage(label, pictures::LoadBitmap(control.nImage));
+        picture.SetBitmap(control.nImage);
 }
 
 [[nodiscard]] bool TakesFocus(const res::ControlTemplate& control)
@@ -149,7 +147,7 @@ std::vector<BuiltControl> BuildControls(QWidget& parent, const res::DialogTempla
         QWidget* pWidget = nullptr;
         switch (control.eClass) {
         case res::ControlClass::Static:
-            pWidget = MakeStatic(parent, control);
+            pWidget = MakeStatic(parent, control, base);
             break;
         case res::ControlClass::Button:
             pWidget = MakeButton(parent, control, pRadioGroup);
@@ -165,7 +163,7 @@ std::vector<BuiltControl> BuildControls(QWidget& parent, const res::DialogTempla
         const res::PixelRect rc = res::ToPixels(control, base);
         pWidget->setGeometry(rc.x, rc.y, rc.cx, rc.cy);
         if (control.eClass == res::ControlClass::Static && (TypeOf(control) == SS_BITMAP || TypeOf(control) == SS_ICON))
-            ShowTemplatePicture(*static_cast<QLabel*>(pWidget), control);
+            ShowTemplatePicture(*static_cast<CPictureStatic*>(pWidget), control);
         else if (control.eClass == res::ControlClass::Static && TypeOf(control) == SS_LEFT)
             FitTextLabel(*static_cast<QLabel*>(pWidget));
         if (auto* pCheckBox = qobject_cast<QCheckBox*>(pWidget))
@@ -188,14 +186,6 @@ std::vector<BuiltControl> BuildControls(QWidget& parent, const res::DialogTempla
         vecControls.push_back({control.nId, control.nStyle, pWidget});
     }
     return vecControls;
-}
-
-void SetStaticImage(QLabel& label, const QImage& image)
-{
-    const QPixmap pixmap = QPixmap::fromImage(pictures::ForDeviceRatio(image, label.devicePixelRatio()));
-    label.setPixmap(pixmap);
-    if (!pixmap.isNull())
-        label.resize(pixmap.deviceIndependentSize().toSize());
 }
 
 } // namespace dialog_builder

@@ -3,12 +3,9 @@
 #include "res/dialog_template.h"
 #include "res/dialog_units.h"
 
-#include <QImage>
-
 #include <cstdint>
 #include <vector>
 
-class QLabel;
 class QWidget;
 
 // Makes the controls of a dialog template as Qt widgets. It places and styles them; it does not
@@ -24,8 +21,8 @@ struct BuiltControl {
 // Makes every control of `dialog` as a child of pParent, in template order, so that a later control
 // lies on top of an earlier one, each at its rectangle converted to pixels with `base`:
 // - Static: a text label (left-aligned; wrapped when its rectangle holds more than one line, else
-//   widened to the right to fit its text), a picture (bitmap or icon, the control
-//   taking the picture's size), or a frame (CFrameStatic, with the sunken edge of
+//   widened to the right to fit its text), a picture (CPictureStatic: a bitmap or an icon, drawn
+//   for the screen), or a frame (CFrameStatic, with the sunken edge of
 //   WS_EX_CLIENTEDGE). Statics take no input: clicks go to what lies beneath.
 // - Button: push button (BS_DEFPUSHBUTTON the dialog's default), automatic check box (its box
 //   no larger than the control), automatic radio button, group box (no input).
@@ -38,10 +35,5 @@ struct BuiltControl {
 // WS_GROUP starts a group, and the automatic radio buttons of one group exclude each other only.
 [[nodiscard]] std::vector<BuiltControl> BuildControls(QWidget& parent, const res::DialogTemplate& dialog,
                                                       res::BaseUnits base);
-
-// Shows a picture in a picture static, which takes the picture's size; a null image shows none.
-// On a screen with more than one device pixel to a pixel the picture is enlarged by repeating its
-// pixels. The picture shown before is released.
-void SetStaticImage(QLabel& label, const QImage& image);
 
 } // namespace dialog_builder

@@ -2,6 +2,8 @@
 
 #include "res/resource.h"
 #include "ui/dialog_font.h"
+#include "ui/focus_ring.h"
+#include "ui/picture_static.h"
 #include "ui/qt_text.h"
 #include "ui/tick_slider_accessible.h"
 
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -90,6 +93,11 @@ CTemplateDialog::CTemplateDialog(const res::DialogTemplate& dialog, QWidget* pPa
     Q_UNUSED(s_bSliderFactoryInstalled);
 }
 
+CTemplateDialog::~CTemplateDialog()
+{
+    disconnect(m_connFocus);
+}
+
 void CTemplateDialog::Create()
 {
     if (m_bCreated)
@@ -109,8 +117,9 @@ void CTemplateDialog::Create()
                     [this, pSlider](ScrollCode eCode) { OnHScroll(eCode, pSlider->GetPos(), pSlider); });
         } else if (auto* pButton = qobject_cast<QAbstractButton*>(control.pWidget)) {
             connect(pButton, &QAbstractButton::clicked, this, [this, nId] { OnCommand(nId); });
-            pButton->installEventFilter(this);
         }
+        // For the arrow keys of buttons, and to paint the focus ring over any control it crosses.
+        control.pWidget->installEventFilter(this);
         // Checking a radio button gives it its group's tab stop, unchecking takes it away.
         if (auto* pRadio = qobject_cast<QRadioButton*>(control.pWidget)) {
             connect(pRadio, &QAbstractButton::toggled, pRadio,
@@ -122,6 +131,11 @@ void CTemplateDialog::Create()
         m_pSysMenu = new QMenu(this);
         m_pSysMenu->addAction(tr("&Close"))->setData(SC_CLOSE);
     }
+
+    m_connFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* pOld, QWidget* pNow) {
+        UpdateFocusRing(pOld);
+        UpdateFocusRing(pNow);
+    });
 
     m_bCreated = true;
     if (OnInitDialog() != FALSE) {
@@ -244,6 +258,49 @@ void CTemplateDialog::paintEvent(QPaintEvent* pEvent)
     m_rgnPaint = pEvent->region();
     OnPaint();
     m_rgnPaint = QRegion();
+
+    if (const QWidget* pRinged = RingedControl()) {
+        const QRect rcTarget = FocusRingTarget(pRinged);
+        if (pEvent->region().intersects(focus_ring::Bounds(rcTarget))) {
+            QPainter painter(this);
+            focus_ring::Paint(painter, rcTarget, QPoint(0, 0), devicePixelRatio(), palette().color(QPalette::WindowText));
+        }
+    }
+}
+
+void CTemplateDialog::changeEvent(QEvent* pEvent)
+{
+    // The ring shows only while the window is active, as the focus does.
+    if (pEvent->type() == QEvent::ActivationChange)
+        UpdateFocusRing(focusWidget());
+    QDialog::changeEvent(pEvent);
+}
+
+QRect CTemplateDialog::FocusRingTarget(const QWidget* pControl) const
+{
+    const auto isControl = [pControl](const dialog_builder::BuiltControl& control) { return control.pWidget == pControl; };
+    if (pControl == nullptr || std::none_of(m_vecControls.begin(), m_vecControls.end(), isControl))
+        return {};
+    const QRect rcControl = pControl->geometry();
+    for (const dialog_builder::BuiltControl& control : m_vecControls) {
+        if (control.pWidget != pControl && qobject_cast<const CPictureStatic*>(control.pWidget) != nullptr &&
+            control.pWidget->isVisible() && control.pWidget->geometry().contains(rcControl))
+            return control.pWidget->geometry();
+    }
+    return rcControl;
+}
+
+QWidget* CTemplateDialog::RingedControl() const
+{
+    QWidget* pFocus = focusWidget();
+    return pFocus != nullptr && isActiveWindow() && !FocusRingTarget(pFocus).isEmpty() ? pFocus : nullptr;
+}
+
+void CTemplateDialog::UpdateFocusRing(const QWidget* pControl)
+{
+    const QRect rcTarget = FocusRingTarget(pControl);
+    if (!rcTarget.isEmpty())
+        update(focus_ring::Bounds(rcTarget));
 }
 
 void CTemplateDialog::keyPressEvent(QKeyEvent* pEvent)
@@ -277,10 +334,24 @@ void CTemplateDialog::keyPressEvent(QKeyEvent* pEvent)
 
 bool CTemplateDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::KeyPress && pWatched->isWidgetType()) {
+    if (pEvent->type() == QEvent::KeyPress && qobject_cast<QAbstractButton*>(pWatched) != nullptr) {
         const ArrowDirection eDirection = DirectionOf(*static_cast<QKeyEvent*>(pEvent));
         if (eDirection != ArrowDirection::None) {
             MoveFocusInGroup(static_cast<QWidget*>(pWatched), eDirection == ArrowDirection::Forward);
+            return true;
+        }
+    }
+    if (pEvent->type() == QEvent::Paint && pWatched->isWidgetType()) {
+        // A control under the focus ring paints itself, then the ring over it: a label's text
+        // reaching into the ring would otherwise break it.
+        auto* pWidget = static_cast<QWidget*>(pWatched);
+        const QWidget* pRinged = RingedControl();
+        const QRect rcTarget = FocusRingTarget(pRinged);
+        if (pRinged != nullptr && pWidget->parentWidget() == this &&
+            focus_ring::Bounds(rcTarget).intersects(pWidget->geometry())) {
+            static_cast<QObject*>(pWidget)->event(pEvent);
+            QPainter painter(pWidget);
+            focus_ring::Paint(painter, rcTarget, pWidget->pos(), devicePixelRatio(), palette().color(QPalette::WindowText));
             return true;
         }
     }

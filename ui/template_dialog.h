@@ -39,6 +39,8 @@ inline constexpr unsigned SC_CLOSE = 0xF060;
 // entry's id. It holds Close at first; a derived dialog may append entries (an action's data is
 // its id).
 //
+// Whichever control has the keyboard focus while the window is active shows a ring around it
+// (focus_ring), or around the picture it lies in, as a legend check box inside its swatch.
 // Assistive tools see its sliders through CTickSliderAccessible.
 //
 // It does not lay anything out itself, and knows nothing of any particular dialog.
@@ -46,6 +48,7 @@ class CTemplateDialog : public QDialog {
     Q_OBJECT
 public:
     CTemplateDialog(const res::DialogTemplate& dialog, QWidget* pParent);
+    ~CTemplateDialog() override;
 
     // Builds the controls and runs OnInitDialog, once; the window stays hidden. On TRUE from
     // OnInitDialog the first control with a tab stop gets the focus.
@@ -106,12 +109,21 @@ protected:
     }
 
     void paintEvent(QPaintEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
-    // Takes the arrow keys of the dialog's buttons before they do.
+    // Takes the arrow keys of the dialog's buttons before they do; paints the focus ring over the
+    // controls it crosses.
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    // Where the focus ring of the control pControl goes, in the dialog's pixels: round the control,
+    // or round the picture static that holds it whole. An empty rectangle for what is not one of
+    // the dialog's controls.
+    [[nodiscard]] QRect FocusRingTarget(const QWidget* pControl) const;
+    // The control whose ring shows: the focus widget while the window is active; else null.
+    [[nodiscard]] QWidget* RingedControl() const;
+    void UpdateFocusRing(const QWidget* pControl);
     // Moves the focus from the control pFrom, by an arrow key, round its control group.
     void MoveFocusInGroup(const QWidget* pFrom, bool bForward);
 
@@ -120,5 +132,7 @@ private:
     std::vector<dialog_builder::BuiltControl> m_vecControls;
     QMenu* m_pSysMenu = nullptr;
     QRegion m_rgnPaint;
+    // The application's focus changes, followed for the ring; let go before the controls go.
+    QMetaObject::Connection m_connFocus;
     bool m_bCreated = false;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -31,14 +32,15 @@ const QPoint kLogoAt(23, 340);
     return pImage != nullptr ? pImage->copy() : QImage();
 }
 
-// Every device pixel (x, y) of the area at ptAt, in the window's own pixels, equals
-// fnExpected(x / 2, y / 2): each picture pixel shows as an exact 2 x 2 block.
-void VerifyBlocks(const QImage& window, QPoint ptAt, QSize size, const std::function<QRgb(int, int)>& fnExpected)
+// Every device pixel (x, y) of the area at ptAt, in the window's own pixels, that is nDevice device
+// pixels to each of sizeArea's, equals fnExpected(x / nDevice, y / nDevice).
+void VerifyBlocks(const QImage& window, QPoint ptAt, QSize sizeArea, int nDevice,
+                  const std::function<QRgb(int, int)>& fnExpected)
 {
-    for (int y = 0; y < size.height() * kRatio; ++y) {
-        for (int x = 0; x < size.width() * kRatio; ++x) {
+    for (int y = 0; y < sizeArea.height() * nDevice; ++y) {
+        for (int x = 0; x < sizeArea.width() * nDevice; ++x) {
             const QRgb crWindow = window.pixel(ptAt.x() * kRatio + x, ptAt.y() * kRatio + y);
-            const QRgb crExpected = fnExpected(x / kRatio, y / kRatio);
+            const QRgb crExpected = fnExpected(x / nDevice, y / nDevice);
             if (crWindow != crExpected)
                 QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2) of the picture: %3, expected %4")
                                      .arg(x).arg(y).arg(crWindow, 8, 16).arg(crExpected, 8, 16)));
@@ -68,8 +70,8 @@ private slots:
     void makesThePlotAtTheScreensResolution();
     void showsTheCompositeDevicePixelForPixel();
     void drawsLinesAsHeavyAsAtRatioOne();
-    void enlargesTheSchematicAndTheLogoByWholePixels();
-    void enlargesTheSwatchesAndTheIconByWholePixels();
+    void drawsTheSchematicAndTheLogoForTheScreen();
+    void drawsTheSwatchesAndTheIconForTheScreen();
     void drawsThePlotFrameByWholePixels();
     void putsTheCursorOnTheDeviceColumnUnderTheMouse();
 };
@@ -136,59 +138,74 @@ void TestHighDpi::drawsLinesAsHeavyAsAtRatioOne()
     QCOMPARE(LitInColumn(plot.m_bmVin, plot.m_nWidth / 12), 2 * kRatio);
 }
 
-void TestHighDpi::enlargesTheSchematicAndTheLogoByWholePixels()
+void TestHighDpi::drawsTheSchematicAndTheLogoForTheScreen()
 {
     DialogFixture fixture;
     const QImage window = WindowPixels(fixture.dlg);
     QCOMPARE(window.size(), QSize(629, 380) * kRatio);
     const QRgb crFace = fixture.dlg.palette().color(QPalette::Window).rgb();
 
-    const QImage schematic = pictures::LoadBitmap(IDB_SCHEMATIC).convertToFormat(QImage::Format_RGB32);
-    VerifyBlocks(window, kSchematicAt, schematic.size(), [&](int x, int y) {
+    // Each picture is drawn anew at twice the size, one of its pixels to each device pixel: not
+    // the picture of a ratio of 1 with its pixels doubled.
+    const QImage schematic = pictures::DrawBitmap(IDB_SCHEMATIC, kRatio).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(schematic.size(), QSize(166, 260));
+    QVERIFY(schematic != pictures::LoadBitmap(IDB_SCHEMATIC).scaled(166, 260).convertToFormat(QImage::Format_RGB32));
+    VerifyBlocks(window, kSchematicAt, schematic.size(), 1, [&](int x, int y) {
         return schematic.pixel(x, y) == qRgb(0, 0, 0) ? qRgb(0, 0, 0) : crFace;
     });
 
-    const QImage logo = pictures::LoadBitmap(IDB_LOGO).convertToFormat(QImage::Format_RGB32);
-    VerifyBlocks(window, kLogoAt, logo.size(), [&](int x, int y) {
+    const QImage logo = pictures::DrawBitmap(IDB_LOGO, kRatio).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(logo.size(), QSize(158, 64));
+    VerifyBlocks(window, kLogoAt, logo.size(), 1, [&](int x, int y) {
         return logo.pixel(x, y) == qRgb(0, 255, 255) ? crFace : logo.pixel(x, y);
     });
 }
 
-void TestHighDpi::enlargesTheSwatchesAndTheIconByWholePixels()
+void TestHighDpi::drawsTheSwatchesAndTheIconForTheScreen()
 {
     DialogFixture fixture;
-    // A picture static holds its picture at the device's resolution, each pixel a 2 x 2 block.
-    const auto verifyLabel = [](const QLabel& label, const QImage& original) {
+    // A swatch holds its picture at the device's resolution: a border two device pixels wide, one
+    // of the window's pixels, round the fill.
+    const auto verifySwatch = [](const QLabel& label, QRgb crFill) {
         const QPixmap pixmap = label.pixmap();
         QCOMPARE(pixmap.devicePixelRatio(), qreal{kRatio});
-        QCOMPARE(label.size(), original.size());
-        const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(shown.size(), original.size() * kRatio);
+        QCOMPARE(label.size(), QSize(26, 26));
+        const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(52, 52));
         for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                QCOMPARE(shown.pixel(x, y), original.pixel(x / kRatio, y / kRatio));
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool bBorder = std::min({x, y, 51 - x, 51 - y}) < kRatio;
+                QCOMPARE(shown.pixel(x, y), bBorder ? qRgb(0, 0, 0) : crFill);
+            }
     };
     const auto swatch = [&fixture](int nId) { return qobject_cast<QLabel*>(fixture.Item(nId)); };
-    const QImage white = pictures::LoadBitmap(IDB_SWATCH_WHITE).convertToFormat(QImage::Format_ARGB32);
-    const QImage red = pictures::LoadBitmap(IDB_SWATCH_RED).convertToFormat(QImage::Format_ARGB32);
-    verifyLabel(*swatch(IDC_SWATCH_VIN), white);
-    verifyLabel(*swatch(IDC_SWATCH_IIN), red);
-    verifyLabel(*swatch(IDC_SWATCH_VC), pictures::LoadBitmap(IDB_SWATCH_CYAN).convertToFormat(QImage::Format_ARGB32));
+    const QRgb crWhite = qRgb(255, 255, 255);
+    const QRgb crRed = qRgb(255, 0, 0);
+    verifySwatch(*swatch(IDC_SWATCH_VIN), crWhite);
+    verifySwatch(*swatch(IDC_SWATCH_IIN), crRed);
+    verifySwatch(*swatch(IDC_SWATCH_VC), qRgb(0, 255, 255));
     // The pictures the source mode swaps in as well.
     QTest::mouseClick(fixture.Item(IDC_CONSTANT_I), Qt::LeftButton);
-    verifyLabel(*swatch(IDC_SWATCH_VIN), red);
-    verifyLabel(*swatch(IDC_SWATCH_IIN), white);
+    verifySwatch(*swatch(IDC_SWATCH_VIN), crRed);
+    verifySwatch(*swatch(IDC_SWATCH_IIN), crWhite);
 
-    // In the window: the swatch's top rows, above its check box, border and fill as 2 x 2 blocks.
+    // In the window: the swatch's top rows, above its check box, border and fill.
     const QImage window = WindowPixels(fixture.dlg);
     const QLabel* pVin = swatch(IDC_SWATCH_VIN);
     QVERIFY(fixture.Item(IDC_SHOW_VIN)->y() >= pVin->y() + 2);
-    VerifyBlocks(window, pVin->pos(), QSize(pVin->width(), 2), [&red](int x, int y) { return red.pixel(x, y); });
+    VerifyBlocks(window, pVin->pos(), QSize(pVin->width() * kRatio, 2 * kRatio), 1, [&](int x, int y) {
+        return std::min({x, y, 51 - x}) < kRatio ? qRgb(0, 0, 0) : crRed;
+    });
 
+    // The icon drawn at 64 x 64 device pixels, shown at 32 x 32 of the window's.
     CAboutDlg about;
     about.Create();
     const auto* pIcon = qobject_cast<QLabel*>(about.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).front());
-    verifyLabel(*pIcon, pictures::LoadIcon(IDR_MAINFRAME).pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(pIcon->size(), QSize(32, 32));
+    QCOMPARE(pIcon->pixmap().devicePixelRatio(), qreal{kRatio});
+    QImage icon = pictures::DrawIconImage(32 * kRatio);
+    icon.setDevicePixelRatio(kRatio);
+    QCOMPARE(pIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), icon);
 }
 
 void TestHighDpi::drawsThePlotFrameByWholePixels()
@@ -206,10 +223,10 @@ void TestHighDpi::drawsThePlotFrameByWholePixels()
     const auto from = [&atRatioOne](int dx, int dy) {
         return [&atRatioOne, dx, dy](int x, int y) { return atRatioOne.pixel(x + dx, y + dy); };
     };
-    VerifyBlocks(window, rc.topLeft(), QSize(rc.width(), 3), from(0, 0));
-    VerifyBlocks(window, rc.topLeft() + QPoint(0, nBottom), QSize(rc.width(), 3), from(0, nBottom));
-    VerifyBlocks(window, rc.topLeft(), QSize(3, rc.height()), from(0, 0));
-    VerifyBlocks(window, rc.topLeft() + QPoint(nRight, 0), QSize(3, rc.height()), from(nRight, 0));
+    VerifyBlocks(window, rc.topLeft(), QSize(rc.width(), 3), kRatio, from(0, 0));
+    VerifyBlocks(window, rc.topLeft() + QPoint(0, nBottom), QSize(rc.width(), 3), kRatio, from(0, nBottom));
+    VerifyBlocks(window, rc.topLeft(), QSize(3, rc.height()), kRatio, from(0, 0));
+    VerifyBlocks(window, rc.topLeft() + QPoint(nRight, 0), QSize(3, rc.height()), kRatio, from(nRight, 0));
 }
 
 void TestHighDpi::putsTheCursorOnTheDeviceColumnUnderTheMouse()

@@ -7,6 +7,7 @@
 #include "window_test_support.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -79,6 +80,15 @@ void TestScreenChange::remakesThePlotForEachScreenKeepingItsState()
     QCOMPARE(fixture.Text(IDC_EDIT_Z), szZ);
     QCOMPARE(fixture.Text(IDC_EDIT_PHASE), szPhase);
     fixture.VerifyPlotInWindow();
+    // The swatches are drawn again for the new screen: a border of two device pixels round 48 of fill.
+    for (int nId = IDC_SWATCH_VIN; nId <= IDC_SWATCH_VC; ++nId) {
+        const QPixmap pixmap = qobject_cast<QLabel*>(fixture.dlg.GetDlgItem(nId))->pixmap();
+        QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+        const QImage swatch = pixmap.toImage();
+        QCOMPARE(swatch.size(), QSize(52, 52));
+        QCOMPARE(swatch.pixel(1, 1), qRgb(0, 0, 0));
+        QVERIFY(swatch.pixel(2, 2) != qRgb(0, 0, 0));
+    }
     // Changes on the new screen are drawn at its resolution.
     QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_SHOW_VR), Qt::LeftButton);
     QCOMPARE(plot.m_bShowVR, TRUE);
@@ -90,6 +100,7 @@ void TestScreenChange::remakesThePlotForEachScreenKeepingItsState()
     QCOMPARE(plot.m_nPenScale, 1);
     QCOMPARE(CopyOf(plot.m_bmComposite), atRatioOne);
     fixture.VerifyPlotInWindow();
+    QCOMPARE(qobject_cast<QLabel*>(fixture.dlg.GetDlgItem(IDC_SWATCH_VR))->pixmap().size(), QSize(26, 26));
 }
 
 QTEST_MAIN(TestScreenChange)

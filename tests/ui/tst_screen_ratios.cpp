@@ -1,0 +1,376 @@
+// The window on the screens people use: run once at each device pixel ratio (QT_SCALE_FACTOR), and
+// once with the fonts at 144 dots per inch and no scaling (dpi144.json). Every swatch and frame is
+// whole, every line of the schematic is as heavy as every other, the schematic stands out from a
+// dark face as from a light one, and the control with the keyboard focus shows a ring.
+
+#include "res/dialog_units.h"
+#include "res/resource.h"
+#include "ui/about_dlg.h"
+#include "ui/circuit_dlg.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPalette>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The window's pixels as they are now, in device pixels: its backing store.
+[[nodiscard]] QImage WindowPixels(QWidget& window)
+{
+    window.repaint();
+    const auto* pImage = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    return pImage != nullptr ? pImage->copy() : QImage();
+}
+
+// The device pixels of a rectangle of the window's pixels: each edge scaled and rounded to the
+// nearest device pixel edge, as Qt clips a widget's painting.
+[[nodiscard]] QRect DeviceRect(const QRect& rc, qreal dRatio)
+{
+    return {QPoint(qRound(rc.x() * dRatio), qRound(rc.y() * dRatio)),
+            QPoint(qRound((rc.x() + rc.width()) * dRatio) - 1, qRound((rc.y() + rc.height()) * dRatio) - 1)};
+}
+
+// The weight, in device pixels, of a line that is one pixel of a picture: the picture's scale on the
+// device, rounded, at least 1.
+[[nodiscard]] int PictureLineWeight(const CCircuitDlg& dlg)
+{
+    return std::max(1, qRound(dlg.devicePixelRatio() * res::PictureScale(dlg.BaseUnits())));
+}
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+[[nodiscard]] double Luminance(QRgb cr)
+{
+    const auto channel = [](int n) {
+        const double d = n / 255.0;
+        return d <= 0.03928 ? d / 12.92 : std::pow((d + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(cr)) + 0.7152 * channel(qGreen(cr)) + 0.0722 * channel(qBlue(cr));
+}
+
+[[nodiscard]] double Contrast(QRgb cr1, QRgb cr2)
+{
+    const double d1 = Luminance(cr1);
+    const double d2 = Luminance(cr2);
+    return (std::max(d1, d2) + 0.05) / (std::min(d1, d2) + 0.05);
+}
+
+// A dark palette as Fusion derives it from a dark face: white text, black fields.
+[[nodiscard]] QPalette DarkPalette()
+{
+    return QPalette(QColor(53, 53, 53), QColor(53, 53, 53));
+}
+
+// The application's palette for as long as it lives; the dialogs made meanwhile take it.
+class CPaletteScope {
+public:
+    explicit CPaletteScope(bool bDark) : m_saved(QApplication::palette())
+    {
+        if (bDark)
+            QApplication::setPalette(DarkPalette());
+    }
+    ~CPaletteScope() { QApplication::setPalette(m_saved); }
+    CPaletteScope(const CPaletteScope&) = delete;
+    CPaletteScope& operator=(const CPaletteScope&) = delete;
+
+private:
+    QPalette m_saved;
+};
+
+// A line across one stroke of the schematic, in the schematic's pixels at a scale of 1: down the
+// column nAt over the rows [nFrom, nTo), or along the row nAt over those columns. It crosses that
+// stroke once and nothing else.
+struct Probe {
+    const char* szName;
+    bool bDown;
+    int nAt;
+    int nFrom;
+    int nTo;
+};
+
+constexpr std::array<Probe, 21> kProbes{{
+    {"top wire", true, 40, 0, 3},
+    {"bottom wire", true, 40, 126, 130},
+    {"left wire above the source", false, 30, 8, 15},
+    {"left wire below the source", false, 100, 8, 15},
+    {"right wire above the resistor", false, 6, 70, 77},
+    {"right wire from resistor to inductor", false, 40, 70, 77},
+    {"right wire from inductor to capacitor", false, 90, 70, 77},
+    {"right wire below the capacitor", false, 120, 70, 77},
+    {"resistor's middle tooth", true, 73, 19, 22},
+    {"inductor's first loop", false, 56, 66, 71},
+    {"inductor's second loop", false, 62, 66, 71},
+    {"inductor's third loop", false, 68, 66, 71},
+    {"inductor's fourth loop", false, 74, 66, 71},
+    {"source's circle, left", false, 65, 0, 3},
+    {"source's circle, right", false, 65, 19, 23},
+    {"source's circle, top", true, 14, 53, 58},
+    {"source's circle, bottom", true, 14, 73, 78},
+    {"sine's crest", true, 7, 60, 64},
+    {"sine's trough", true, 15, 66, 71},
+    {"capacitor's straight plate", true, 68, 101, 106},
+    {"capacitor's arched plate", true, 76, 106, 111},
+}};
+
+// The lengths of the runs of pixels for which fnInk holds along a probe of a picture drawn at dScale
+// from ptAt (device pixels).
+template <class Ink>
+[[nodiscard]] std::vector<int> RunsAlong(const Probe& probe, QPoint ptAt, double dScale, Ink fnInk)
+{
+    const int nLine = static_cast<int>(std::floor((probe.nAt + 0.5) * dScale));
+    std::vector<int> vecRuns;
+    int nRun = 0;
+    for (int n = qRound(probe.nFrom * dScale); n <= qRound(probe.nTo * dScale); ++n) {
+        const bool bEnd = n == qRound(probe.nTo * dScale);
+        const QPoint pt = ptAt + (probe.bDown ? QPoint(nLine, n) : QPoint(n, nLine));
+        if (!bEnd && fnInk(pt)) {
+            ++nRun;
+        } else if (nRun > 0) {
+            vecRuns.push_back(nRun);
+            nRun = 0;
+        }
+    }
+    return vecRuns;
+}
+
+// The focus ring's test: seen from each device pixel along each side of rcControl, somewhere up to
+// nReach device pixels out there lie at least nThick pixels in a row that the focus changed, each to
+// a colour of a contrast of 3 : 1 or more with the face. A ring all round the control, that is, as
+// thick as two of the window's pixels and as clear as the guidelines ask of a focus mark. (Against
+// the face rather than against each pixel's own unfocused colour: where a label's text reaches into
+// the ring, the ring covers it, and a light stroke of text under a light ring changes too little.)
+void VerifyRing(const QImage& unfocused, const QImage& focused, QRgb crFace, const QRect& rcControl, int nReach,
+                int nThick, const char* szControl)
+{
+    const auto changed = [&](QPoint pt) {
+        return unfocused.rect().contains(pt) && unfocused.pixel(pt) != focused.pixel(pt) &&
+               Contrast(focused.pixel(pt), crFace) >= 3.0;
+    };
+    const auto longestRun = [&](QPoint ptFrom, QPoint ptStep) {
+        int nLongest = 0;
+        int nRun = 0;
+        for (int n = 0; n < nReach; ++n) {
+            nRun = changed(ptFrom + ptStep * n) ? nRun + 1 : 0;
+            nLongest = std::max(nLongest, nRun);
+        }
+        return nLongest;
+    };
+    for (int x = rcControl.left(); x <= rcControl.right(); ++x) {
+        if (longestRun(QPoint(x, rcControl.top() - 1), QPoint(0, -1)) < nThick ||
+            longestRun(QPoint(x, rcControl.bottom() + 1), QPoint(0, 1)) < nThick)
+            QFAIL(qPrintable(QStringLiteral("%1: no ring above or below device column %2").arg(szControl).arg(x)));
+    }
+    for (int y = rcControl.top(); y <= rcControl.bottom(); ++y) {
+        if (longestRun(QPoint(rcControl.left() - 1, y), QPoint(-1, 0)) < nThick ||
+            longestRun(QPoint(rcControl.right() + 1, y), QPoint(1, 0)) < nThick)
+            QFAIL(qPrintable(QStringLiteral("%1: no ring left or right of device row %2").arg(szControl).arg(y)));
+    }
+}
+
+// Every control of a shown dialog that can take the focus shows the ring with it and not without.
+void VerifyRingOnEachControl(CTemplateDialog& dlg)
+{
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    const qreal dRatio = dlg.devicePixelRatio();
+    // The ring may stand round a picture that holds the control: a legend box's swatch lies up to
+    // ten of the window's pixels out at the base units 6 x 13, more at larger ones.
+    const int nReach = qRound(14 * dRatio * res::PictureScale(dlg.BaseUnits()));
+    const int nThick = static_cast<int>(std::ceil(2 * dRatio - 1e-9));
+    int nControls = 0;
+    for (QWidget* pChild : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (pChild->focusPolicy() == Qt::NoFocus || !pChild->isVisible())
+            continue;
+        ++nControls;
+        pChild->setFocus(Qt::TabFocusReason);
+        QVERIFY(pChild->hasFocus());
+        const QImage focused = WindowPixels(dlg);
+        pChild->clearFocus();
+        const QImage unfocused = WindowPixels(dlg);
+        VerifyRing(unfocused, focused, dlg.palette().color(QPalette::Window).rgb(), DeviceRect(pChild->geometry(), dRatio),
+                   nReach, nThick,
+                   pChild->metaObject()->className());
+    }
+    QVERIFY(nControls > 0);
+}
+
+} // namespace
+
+class TestScreenRatios : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsEverySwatchAndItsBorderWhole();
+    void drawsThePlotFramesEdgesWhole();
+    void keepsEachCheckBoxInsideItsSwatch();
+    void drawsEveryLineOfTheSchematicEquallyHeavy_data();
+    void drawsEveryLineOfTheSchematicEquallyHeavy();
+    void ringsTheControlWithTheFocus_data();
+    void ringsTheControlWithTheFocus();
+};
+
+void TestScreenRatios::drawsEverySwatchAndItsBorderWhole()
+{
+    ShownDialog fixture;
+    const qreal dRatio = fixture.dlg.devicePixelRatio();
+    const int nBorder = PictureLineWeight(fixture.dlg);
+    const QImage window = WindowPixels(fixture.dlg);
+    const QRgb crBorder = qRgb(0, 0, 0);
+    struct Swatch {
+        int nId;
+        QRgb crFill;
+    };
+    constexpr std::array<Swatch, 5> kSwatches{{
+        {IDC_SWATCH_VIN, qRgb(255, 255, 255)},
+        {IDC_SWATCH_IIN, qRgb(255, 0, 0)},
+        {IDC_SWATCH_VR, qRgb(0, 255, 0)},
+        {IDC_SWATCH_VL, qRgb(255, 255, 0)},
+        {IDC_SWATCH_VC, qRgb(0, 255, 255)},
+    }};
+    for (const Swatch& swatch : kSwatches) {
+        const QRect rc = DeviceRect(fixture.Item(swatch.nId)->geometry(), dRatio);
+        // From each edge inwards: the border's pixels, then the fill; outside the edge, no border.
+        const auto verifyFromEdge = [&](QPoint ptEdge, QPoint ptInward) {
+            for (int n = 0; n < nBorder; ++n)
+                QCOMPARE(window.pixel(ptEdge + ptInward * n), crBorder);
+            QCOMPARE(window.pixel(ptEdge + ptInward * nBorder), swatch.crFill);
+            QVERIFY(window.pixel(ptEdge - ptInward) != crBorder);
+        };
+        for (int x = rc.left() + nBorder; x <= rc.right() - nBorder; ++x) {
+            verifyFromEdge(QPoint(x, rc.top()), QPoint(0, 1));
+            verifyFromEdge(QPoint(x, rc.bottom()), QPoint(0, -1));
+        }
+        for (int y = rc.top() + nBorder; y <= rc.bottom() - nBorder; ++y) {
+            verifyFromEdge(QPoint(rc.left(), y), QPoint(1, 0));
+            verifyFromEdge(QPoint(rc.right(), y), QPoint(-1, 0));
+        }
+    }
+}
+
+void TestScreenRatios::drawsThePlotFramesEdgesWhole()
+{
+    ShownDialog fixture;
+    QWidget* pFrame = fixture.Item(IDC_PLOT_FRAME);
+    const qreal dRatio = fixture.dlg.devicePixelRatio();
+    const QRect rc = DeviceRect(pFrame->geometry(), dRatio);
+    const QImage window = WindowPixels(fixture.dlg);
+    const QPalette palette = pFrame->palette();
+    const QRgb crLine = palette.color(QPalette::Base).rgb();
+    // Seen from outside, each side shows its two edge lines and then the frame line, each at least
+    // one device pixel, before the plot: the outer and inner edge dark above and left, light below
+    // and right.
+    const auto verifySide = [&](QPoint ptEdge, QPoint ptInward, QRgb crOuter, QRgb crInner) {
+        std::vector<QRgb> vecRuns;
+        for (int n = 0; vecRuns.size() < 4 && n < qRound(6 * dRatio); ++n) {
+            const QRgb cr = window.pixel(ptEdge + ptInward * n);
+            if (vecRuns.empty() || vecRuns.back() != cr)
+                vecRuns.push_back(cr);
+        }
+        QVERIFY(vecRuns.size() >= 3);
+        QCOMPARE(vecRuns[0], crOuter);
+        QCOMPARE(vecRuns[1], crInner);
+        QCOMPARE(vecRuns[2], crLine);
+    };
+    const QRgb crDark = palette.color(QPalette::Dark).rgb();
+    const QRgb crShadow = palette.color(QPalette::Shadow).rgb();
+    const QRgb crLight = palette.color(QPalette::Light).rgb();
+    const QRgb crMidlight = palette.color(QPalette::Midlight).rgb();
+    // The corners, where the lines of two sides meet, are left out.
+    const int nCorner = qRound(4 * dRatio);
+    for (int x = rc.left() + nCorner; x <= rc.right() - nCorner; ++x) {
+        verifySide(QPoint(x, rc.top()), QPoint(0, 1), crDark, crShadow);
+        verifySide(QPoint(x, rc.bottom()), QPoint(0, -1), crLight, crMidlight);
+    }
+    for (int y = rc.top() + nCorner; y <= rc.bottom() - nCorner; ++y) {
+        verifySide(QPoint(rc.left(), y), QPoint(1, 0), crDark, crShadow);
+        verifySide(QPoint(rc.right(), y), QPoint(-1, 0), crLight, crMidlight);
+    }
+}
+
+void TestScreenRatios::keepsEachCheckBoxInsideItsSwatch()
+{
+    ShownDialog fixture;
+    for (int nOffset = 0; nOffset < 5; ++nOffset) {
+        const auto* pCheckBox = qobject_cast<QCheckBox*>(fixture.Item(IDC_SHOW_VIN + nOffset));
+        const QRect rcSwatch = fixture.Item(IDC_SWATCH_VIN + nOffset)->geometry();
+        QVERIFY(rcSwatch.contains(pCheckBox->geometry()));
+        // The swatch's picture covers the whole control, to the device pixel.
+        const QPixmap pixmap = qobject_cast<QLabel*>(fixture.Item(IDC_SWATCH_VIN + nOffset))->pixmap();
+        QCOMPARE(pixmap.size(), DeviceRect(rcSwatch, fixture.dlg.devicePixelRatio()).size());
+    }
+}
+
+void TestScreenRatios::drawsEveryLineOfTheSchematicEquallyHeavy_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void TestScreenRatios::drawsEveryLineOfTheSchematicEquallyHeavy()
+{
+    QFETCH(bool, dark);
+    CPaletteScope palette(dark);
+    ShownDialog fixture;
+    const qreal dRatio = fixture.dlg.devicePixelRatio();
+    const double dScale = dRatio * res::PictureScale(fixture.dlg.BaseUnits());
+    const QImage window = WindowPixels(fixture.dlg);
+    const QRgb crFace = fixture.dlg.palette().color(QPalette::Window).rgb();
+    const QRgb crText = fixture.dlg.palette().color(QPalette::WindowText).rgb();
+    // The lines stand out from the face as text does.
+    QVERIFY(Contrast(crText, crFace) >= 4.5);
+
+    const QPoint ptAt = DeviceRect(QRect(fixture.Item(IDC_SCHEMATIC_POS)->pos(), QSize(1, 1)), dRatio).topLeft();
+    const QRect rcPicture(ptAt, QSize(qRound(83 * dScale), qRound(130 * dScale)));
+    // Every pixel of the picture is the face or a line in the text colour.
+    for (int y = rcPicture.top(); y <= rcPicture.bottom(); ++y)
+        for (int x = rcPicture.left(); x <= rcPicture.right(); ++x)
+            if (window.pixel(x, y) != crFace && window.pixel(x, y) != crText)
+                QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2): %3").arg(x).arg(y).arg(window.pixel(x, y), 8, 16)));
+
+    // Each stroke, crossed where it runs straight or curves gently, is as many pixels across as
+    // every other: the scale rounded, the weight the window gives a line of one pixel.
+    const int nWeight = PictureLineWeight(fixture.dlg);
+    for (const Probe& probe : kProbes) {
+        const std::vector<int> vecRuns =
+            RunsAlong(probe, ptAt, dScale, [&](QPoint pt) { return window.pixel(pt) == crText; });
+        if (vecRuns != std::vector<int>{nWeight}) {
+            QString szRuns;
+            for (const int nRun : vecRuns)
+                szRuns += QString::number(nRun) + QLatin1Char(' ');
+            QFAIL(qPrintable(QStringLiteral("%1: runs %2, expected one of %3").arg(probe.szName, szRuns).arg(nWeight)));
+        }
+    }
+}
+
+void TestScreenRatios::ringsTheControlWithTheFocus_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void TestScreenRatios::ringsTheControlWithTheFocus()
+{
+    QFETCH(bool, dark);
+    CPaletteScope palette(dark);
+    {
+        ShownDialog fixture;
+        VerifyRingOnEachControl(fixture.dlg);
+    }
+    CAboutDlg about;
+    about.Create();
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    VerifyRingOnEachControl(about);
+}
+
+QTEST_MAIN(TestScreenRatios)
+#include "tst_screen_ratios.moc"
