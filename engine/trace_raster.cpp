@@ -62,7 +62,7 @@ void Extend(CTraceRaster::RowSpan& span, int nTop, int nBottom)
 
 } // namespace
 
-void CTraceRaster::PaintRows(std::size_t x, std::int64_t nTop, std::int64_t nBottom, bool bOn, CCoverage& coverage)
+inline void CTraceRaster::PaintRows(std::size_t x, std::int64_t nTop, std::int64_t nBottom, bool bOn, CCoverage& coverage)
 {
     if (nTop >= nBottom)
         return;
