@@ -1,5 +1,7 @@
 #include "engine/waveform_plot.h"
 
+#include "raster/pen.h"
+
 namespace {
 
 constexpr raster::Colorref kGreen = 0x0000FF00;
@@ -26,7 +28,10 @@ void CWaveformPlot::DrawTrace(Trace trace)
     case Trace::Iin: cr = m_bConstantV ? kRed : kWhite; break;
     }
     ComputeRows(trace);
-    traceRaster.Redraw(m_vRows, raster::PixelFromColorref(cr), kTraceWidth * m_nPenScale, m_coverage);
+    // Widened for a screen of high resolution, the pen is a square nib, so that the trace keeps an
+    // even weight at every slope; at the standard resolution it is the design's 2-pixel pen.
+    const raster::Nib eNib = m_nPenScale > 1 ? raster::Nib::Square : raster::Nib::Beside;
+    traceRaster.Redraw(m_vRows, raster::MakePen(kTraceWidth * m_nPenScale, cr, eNib), m_coverage);
 }
 
 void CWaveformPlot::DrawVR()

@@ -62,7 +62,7 @@ void Extend(CTraceRaster::RowSpan& span, int nTop, int nBottom)
 
 } // namespace
 
-void CTraceRaster::PaintRows(std::size_t x, std::int64_t nTop, std::int64_t nBottom, bool bOn, CCoverage& coverage)
+inline void CTraceRaster::PaintRows(std::size_t x, std::int64_t nTop, std::int64_t nBottom, bool bOn, CCoverage& coverage)
 {
     if (nTop >= nBottom)
         return;
@@ -86,20 +86,21 @@ void CTraceRaster::PaintRows(std::size_t x, std::int64_t nTop, std::int64_t nBot
     m_bDirty = true;
 }
 
-void CTraceRaster::Redraw(std::vector<int>& vRows, raster::Pixel colour, int nPenWidth, CCoverage& coverage)
+void CTraceRaster::Redraw(std::vector<int>& vRows, const raster::Pen& pen, CCoverage& coverage)
 {
     if (m_bmLayer.IsEmpty())
         return;
     // A trace drawn in another colour than last time changes every pixel it covers; one drawn in
-    // the same colour through the same rows changes none.
-    const bool bRecolour = m_colour != colour;
+    // the same colour through the same rows changes none. (The engine gives a layer one pen width
+    // and nib from Make to Reset.)
+    const bool bRecolour = m_colour != pen.nPixel;
     if (!bRecolour && vRows == m_vRows)
         return;
-    m_colour = colour;
+    m_colour = pen.nPixel;
 
     const std::size_t nWidth = m_vCovers.size();
     m_vNewCovers.resize(nWidth);
-    raster::CoverColumns(vRows, nPenWidth, m_bmLayer.Height(), m_vNewCovers);
+    raster::CoverColumns(vRows, pen.nWidth, pen.eNib, m_bmLayer.Height(), m_vNewCovers);
     const std::int64_t nHeight = m_bmLayer.Height();
     for (std::size_t x = 0; x < nWidth; ++x) {
         const raster::ColumnCover& was = m_vCovers[x];
@@ -123,7 +124,7 @@ void CTraceRaster::Redraw(std::vector<int>& vRows, raster::Pixel colour, int nPe
         }
         // Rare: a column whose rows may not be one run. Clear all it held and draw each piece.
         PaintRows(x, was.nTop, was.nBottom, false, coverage);
-        raster::ForEachPieceOfColumn(vRows, x, nPenWidth, [&](std::int64_t nTop, std::int64_t nBottom) {
+        raster::ForEachPieceOfColumn(vRows, x, pen.nWidth, pen.eNib, [&](std::int64_t nTop, std::int64_t nBottom) {
             PaintRows(x, std::max<std::int64_t>(nTop, 0), std::min(nBottom, nHeight), true, coverage);
         });
     }

@@ -2,6 +2,7 @@
 
 #include "raster/colour.h"
 #include "raster/column_cover.h"
+#include "raster/pen.h"
 #include "raster/surface.h"
 
 #include <cstddef>
@@ -68,12 +69,11 @@ public:
     [[nodiscard]] const raster::CSurface& Layer() const { return m_bmLayer; }
     [[nodiscard]] raster::Pixel Colour() const { return m_colour; }
 
-    // Makes the layer the polyline through (x, vRows[x]) for every column x, drawn in the colour
-    // with a pen nPenWidth pixels wide (raster::DrawLine's contract), writing only the pixels that
-    // change and keeping the coverage and the dirty spans in step. vRows must be as long as the
-    // layer is wide; the raster keeps those rows and hands back its previous ones in vRows, for the
-    // caller to reuse.
-    void Redraw(std::vector<int>& vRows, raster::Pixel colour, int nPenWidth, CCoverage& coverage);
+    // Makes the layer the polyline through (x, vRows[x]) for every column x, drawn with the pen
+    // (raster::DrawLine's contract), writing only the pixels that change and keeping the coverage
+    // and the dirty spans in step. vRows must be as long as the layer is wide; the raster keeps
+    // those rows and hands back its previous ones in vRows, for the caller to reuse.
+    void Redraw(std::vector<int>& vRows, const raster::Pen& pen, CCoverage& coverage);
 
     // Marks every row the trace covers dirty: the trace was shown or hidden.
     void MarkCoveredRowsDirty();

@@ -12,7 +12,6 @@ namespace waveform {
 // The five traces, in the order in which the composite lays them over the background.
 enum class Trace : std::size_t { Vin, Iin, VR, VL, VC };
 inline constexpr std::size_t kTraceCount = 5;
-inline constexpr std::array<Trace, kTraceCount> kTraces = {Trace::Vin, Trace::Iin, Trace::VR, Trace::VL, Trace::VC};
 
 // A quarter period as the design writes it; slightly larger than the nearest double to pi / 2.
 inline constexpr double kQuarterPeriod = 1.5707963267949;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "raster/pen.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -45,28 +47,30 @@ struct SegmentColumns {
 // (x, rows[x]) sets in column x with a pen nPenWidth pixels wide (DrawLine's pen rule on the column
 // rule above), before clipping to any surface, in order along the polyline: the piece of each
 // segment that ends next to where the next one's begins comes just before it. A column holds at
-// most nPenWidth + 1 pieces.
+// most 2 nPenWidth pieces.
 template <typename Fn>
-void ForEachPieceOfColumn(std::span<const int> rows, std::size_t x, int nPenWidth, Fn&& fn)
+void ForEachPieceOfColumn(std::span<const int> rows, std::size_t x, int nPenWidth, Nib eNib, Fn&& fn)
 {
     if (rows.size() < 2 || x >= rows.size())
         return;
     const auto nPen = static_cast<std::size_t>(nPenWidth);
-    // A steep segment from column j sets its start piece in columns j .. j + pen - 1 and its next
-    // piece in j + 1 .. j + pen; a flat one sets pen rows from its start point, in column j alone.
+    // With either nib a segment from column j sets its start piece in columns j .. j + pen - 1 and
+    // its next piece in j + 1 .. j + pen, except that Nib::Beside sets a flat segment's start in
+    // column j alone, pen rows tall. Nib::Square makes every piece pen - 1 rows taller.
+    const std::int64_t nTaller = eNib == Nib::Square ? nPenWidth - 1 : 0;
     const std::size_t nFirst = x >= nPen ? x - nPen : 0;
     const std::size_t nLast = std::min(x, rows.size() - 2);
     for (std::size_t j = nFirst; j <= nLast; ++j) {
         const SegmentColumns segment = ColumnsOfSegment(rows[j], rows[j + 1]);
-        if (!segment.bSteep) {
+        if (!segment.bSteep && eNib == Nib::Beside) {
             if (j == x)
                 fn(segment.start.nTop, segment.start.nTop + nPenWidth);
             continue;
         }
         if (x - j < nPen)
-            fn(segment.start.nTop, segment.start.nBottom);
-        if (x > j)
-            fn(segment.next.nTop, segment.next.nBottom);
+            fn(segment.start.nTop, segment.start.nBottom + nTaller);
+        if (segment.bSteep && x > j)
+            fn(segment.next.nTop, segment.next.nBottom + nTaller);
     }
 }
 
@@ -94,14 +98,14 @@ namespace detail {
 // Any pen width: each column's pieces in order along the polyline, gathered into the span from the
 // first row to the last. Rows between can be left unset only where a piece neither overlaps nor
 // touches the one before it.
-inline void CoverColumnsAnyPen(std::span<const int> rows, int nPenWidth, int nHeight, std::span<ColumnCover> covers)
+inline void CoverColumnsAnyPen(std::span<const int> rows, int nPenWidth, Nib eNib, int nHeight, std::span<ColumnCover> covers)
 {
     for (std::size_t x = 0; x < rows.size(); ++x) {
         bool bAny = false;
         bool bGaps = false;
         RowRun span;
         RowRun last;
-        ForEachPieceOfColumn(rows, x, nPenWidth, [&](std::int64_t nTop, std::int64_t nBottom) {
+        ForEachPieceOfColumn(rows, x, nPenWidth, eNib, [&](std::int64_t nTop, std::int64_t nBottom) {
             if (!bAny) {
                 span = {nTop, nBottom};
                 bAny = true;
@@ -115,8 +119,8 @@ inline void CoverColumnsAnyPen(std::span<const int> rows, int nPenWidth, int nHe
     }
 }
 
-// The pen two pixels wide, the plot's own on a screen of standard resolution: the same covers as
-// CoverColumnsAnyPen gives for it, in one pass that looks at each segment once. Column x holds at
+// The pen two pixels wide with Nib::Beside, the plot's own on a screen of standard resolution: the
+// same covers as CoverColumnsAnyPen gives for it, in one pass that looks at each segment once. Column x holds at
 // most three pieces: the next piece of segment x - 2 and the whole of segment x - 1 when they are
 // steep, and the start of segment x. Each steep segment's rows end next to the following segment's
 // start point, so the first touches the second and the second the third: only the first and the
@@ -157,13 +161,15 @@ inline void CoverColumnsPen2(std::span<const int> rows, int nHeight, std::span<C
 } // namespace detail
 
 // Fills covers[x] for every column x of the polyline through (x, rows[x]) drawn with a pen
-// nPenWidth pixels wide on a surface nHeight tall; covers must be as long as rows.
-inline void CoverColumns(std::span<const int> rows, int nPenWidth, int nHeight, std::span<ColumnCover> covers)
+// nPenWidth pixels wide with the nib on a surface nHeight tall; covers must be as long as rows.
+// With Nib::Square no cover has gaps: the 1-pixel polyline runs through touching rows from column
+// to column, and the square nib only widens it.
+inline void CoverColumns(std::span<const int> rows, int nPenWidth, Nib eNib, int nHeight, std::span<ColumnCover> covers)
 {
-    if (nPenWidth == 2)
+    if (nPenWidth == 2 && eNib == Nib::Beside)
         detail::CoverColumnsPen2(rows, nHeight, covers);
     else
-        detail::CoverColumnsAnyPen(rows, nPenWidth, nHeight, covers);
+        detail::CoverColumnsAnyPen(rows, nPenWidth, eNib, nHeight, covers);
 }
 
 } // namespace raster

@@ -16,6 +16,55 @@ void FillBlack(CSurface& surface, const Rect& rect)
     }
 }
 
+namespace {
+
+// The minor offset of step k of a line of nSteps steps and minor distance nMinorDist: the nearest
+// whole number to k d / D, halves taken away from the start point. k and d are below 2^32, so
+// their product fits 64 bits.
+[[nodiscard]] std::int64_t MinorOffset(std::uint64_t k, std::uint64_t nMinorDist, std::uint64_t nSteps)
+{
+    const std::uint64_t nProduct = k * nMinorDist;
+    return static_cast<std::int64_t>(nProduct / nSteps + (2 * (nProduct % nSteps) >= nSteps ? 1 : 0));
+}
+
+// The line drawn with a square nib n pixels wide, one major coordinate m of the surface at a time.
+// The squares that reach m are those of the steps whose pixel lies at m - n + 1 .. m along the
+// major axis: a run of steps, over which the minor offset moves monotonically by at most one a
+// step. So the pixels set at m are one run, from the lesser of the minor coordinates at the ends
+// of that run of steps to n - 1 past the greater, and each major coordinate costs two divisions.
+void DrawSquareNibLine(CSurface& surface, const Pen& pen, std::int64_t nMajor0, std::int64_t nMinor0,
+                       std::int64_t nMajorStep, std::int64_t nMinorStep, std::uint64_t nSteps,
+                       std::uint64_t nMinorDist, bool bXMajor)
+{
+    const std::int64_t nMajorLimit = bXMajor ? surface.Width() : surface.Height();
+    const std::int64_t nMinorLimit = bXMajor ? surface.Height() : surface.Width();
+    const std::int64_t nPen = pen.nWidth;
+    const auto nLastStep = static_cast<std::int64_t>(nSteps) - 1;
+    // The major coordinates that some square reaches, clipped to the surface.
+    const std::int64_t nLowest = nMajorStep > 0 ? nMajor0 : nMajor0 - nLastStep;
+    const std::int64_t nFrom = std::max<std::int64_t>(nLowest, 0);
+    const std::int64_t nTo = std::min<std::int64_t>(nLowest + nLastStep + nPen, nMajorLimit);
+    for (std::int64_t m = nFrom; m < nTo; ++m) {
+        // Steps k whose pixel nMajor0 + step k lies in m - n + 1 .. m.
+        const std::int64_t nNear = nMajorStep > 0 ? m - nPen + 1 - nMajor0 : nMajor0 - m;
+        const std::int64_t nFirstStep = std::max<std::int64_t>(nNear, 0);
+        const std::int64_t nLast = std::min<std::int64_t>(nNear + nPen - 1, nLastStep);
+        if (nFirstStep > nLast)
+            continue;
+        const std::int64_t nMinorA = nMinor0 + nMinorStep * MinorOffset(static_cast<std::uint64_t>(nFirstStep), nMinorDist, nSteps);
+        const std::int64_t nMinorB = nMinor0 + nMinorStep * MinorOffset(static_cast<std::uint64_t>(nLast), nMinorDist, nSteps);
+        const std::int64_t nRunFrom = std::max<std::int64_t>(std::min(nMinorA, nMinorB), 0);
+        const std::int64_t nRunTo = std::min<std::int64_t>(std::max(nMinorA, nMinorB) + nPen, nMinorLimit);
+        for (std::int64_t nAt = nRunFrom; nAt < nRunTo; ++nAt) {
+            const int x = static_cast<int>(bXMajor ? m : nAt);
+            const int y = static_cast<int>(bXMajor ? nAt : m);
+            surface.Scanline(y)[x] = pen.nPixel;
+        }
+    }
+}
+
+} // namespace
+
 void DrawLine(CSurface& surface, const Pen& pen, int x0, int y0, int x1, int y1)
 {
     if (surface.IsEmpty())
@@ -38,6 +87,10 @@ void DrawLine(CSurface& surface, const Pen& pen, int x0, int y0, int x1, int y1)
     const auto nMinorDist = static_cast<std::uint64_t>(nMinorDelta < 0 ? -nMinorDelta : nMinorDelta);
     if (nSteps == 0)
         return;
+    if (pen.eNib == Nib::Square && pen.nWidth > 1) {
+        DrawSquareNibLine(surface, pen, nMajor0, nMinor0, nMajorStep, nMinorStep, nSteps, nMinorDist, bXMajor);
+        return;
+    }
 
     // The steps whose major coordinate lies on the surface; the further pixels of a wide pen share
     // the major coordinate, so they need no wider range.

@@ -17,9 +17,15 @@ void FillBlack(CSurface& surface, const Rect& rect);
 // - The line steps one pixel at a time along its major axis, x when |x1 - x0| >= |y1 - y0|, else y.
 //   At step k (0 .. steps - 1) the minor offset is floor((2 k d + D) / (2 D)), D the major and d the
 //   minor distance: the nearest pixel to the ideal line, halves taken away from the start point.
-// - A pen n pixels wide sets n - 1 more pixels beside each one: those below it (y + 1 .. y + n - 1)
-//   on an x-major line, those to its right (x + 1 .. x + n - 1) on a y-major line. So a 1-pixel
-//   pen sets the line alone and a 2-pixel pen adds the pixel below or to the right.
+// - A pen 1 pixel wide sets the line alone. A pen n pixels wide adds to each pixel of that line:
+//   - with Nib::Beside, the n - 1 pixels beside it across the line: those below it
+//     (y + 1 .. y + n - 1) on an x-major line, those to its right (x + 1 .. x + n - 1) on a y-major
+//     line; so a 2-pixel pen adds the pixel below or to the right. The line keeps n pixels across
+//     its major axis, which at a joint of a steep and a shallow segment leaves a spur or a notch.
+//   - with Nib::Square, the n x n square of which it is the top-left corner
+//     (x .. x + n - 1, y .. y + n - 1): the line swept by a square pen, as even at every slope and
+//     joint as its 1-pixel line. Its pixels reach n - 1 past the end point along the line, so a
+//     horizontal or vertical line sets what Nib::Beside sets only where it runs off the surface.
 // - A segment one column long, as a plotted function's polyline is made of, thus follows the
 //   column rule of raster/column_cover.h, which says which rows fall in which column.
 // - Coordinates may be any int, however far off the surface. The line is clipped, never clamped:

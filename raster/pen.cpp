@@ -4,10 +4,10 @@
 
 namespace raster {
 
-Pen MakePen(int nWidth, Colorref cr)
+Pen MakePen(int nWidth, Colorref cr, Nib eNib)
 {
     assert(nWidth >= 1);
-    return {PixelFromColorref(cr), nWidth};
+    return {PixelFromColorref(cr), nWidth, eNib};
 }
 
 } // namespace raster

@@ -43,30 +43,32 @@ private:
     std::uniform_int_distribution<int> m_kind{0, 7};
 };
 
-// Against what DrawLine from each point to the next sets, column by column: the cover's span holds
-// exactly the set rows when it claims no gaps and at least them otherwise, and the pieces set
-// exactly those rows.
+// Against what DrawLine from each point to the next sets, with either nib, column by column: the
+// cover's span holds exactly the set rows when it claims no gaps and at least them otherwise, and
+// the pieces set exactly those rows. A square nib never leaves gaps.
 TEST(ColumnCover, DescribesWhatThePolylineSetsInEachColumn)
 {
     CRandomPolylines polylines(2026);
     int nGapped = 0;
-    for (int i = 0; i < 6000; ++i) {
+    for (int i = 0; i < 12000; ++i) {
         const std::vector<int> rows = polylines.Next(static_cast<std::size_t>(1 + i % kWidth));
         const int nPenWidth = 1 + i % 6;
+        const raster::Nib eNib = (i / 6) % 2 == 0 ? raster::Nib::Beside : raster::Nib::Square;
         raster::CSurface drawn = raster::CSurface::Make(kWidth, kHeight);
         raster::FillBlack(drawn, drawn.Bounds());
-        reference::DrawPolyline(drawn, raster::MakePen(nPenWidth, kGreen), 0, rows);
+        reference::DrawPolyline(drawn, raster::MakePen(nPenWidth, kGreen, eNib), 0, rows);
         std::vector<raster::ColumnCover> covers(rows.size());
-        raster::CoverColumns(rows, nPenWidth, kHeight, covers);
+        raster::CoverColumns(rows, nPenWidth, eNib, kHeight, covers);
 
         for (std::size_t x = 0; x < rows.size(); ++x) {
             const raster::ColumnCover cover = covers[x];
             std::vector<bool> fromPieces(kHeight, false);
-            raster::ForEachPieceOfColumn(rows, x, nPenWidth, [&](std::int64_t nTop, std::int64_t nBottom) {
+            raster::ForEachPieceOfColumn(rows, x, nPenWidth, eNib, [&](std::int64_t nTop, std::int64_t nBottom) {
                 for (std::int64_t r = std::max<std::int64_t>(nTop, 0); r < std::min<std::int64_t>(nBottom, kHeight); ++r)
                     fromPieces[static_cast<std::size_t>(r)] = true;
             });
             nGapped += cover.bGaps ? 1 : 0;
+            ASSERT_FALSE(cover.bGaps && eNib == raster::Nib::Square) << "case " << i << " column " << x;
             for (int r = 0; r < kHeight; ++r) {
                 const bool bSet = drawn.At(static_cast<int>(x), r) != raster::kBlackPixel;
                 const bool bInSpan = r >= cover.nTop && r < cover.nBottom;
@@ -92,7 +94,7 @@ TEST(ColumnCover, TheTwoPixelPenPassEqualsTheGeneralWalk)
         std::vector<raster::ColumnCover> fast(rows.size());
         std::vector<raster::ColumnCover> general(rows.size());
         raster::detail::CoverColumnsPen2(rows, kHeight, fast);
-        raster::detail::CoverColumnsAnyPen(rows, 2, kHeight, general);
+        raster::detail::CoverColumnsAnyPen(rows, 2, raster::Nib::Beside, kHeight, general);
         ASSERT_EQ(fast, general) << "case " << i;
     }
 }

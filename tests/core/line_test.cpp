@@ -39,6 +39,7 @@ std::vector<std::string> Picture(const raster::CSurface& surface)
 struct LineCase {
     const char* szName;
     int nWidth;
+    raster::Nib eNib;
     int x0, y0, x1, y1;
     std::vector<std::string> picture; // 6 x 5
     // Names the case in test listings instead of dumping its bytes.
@@ -47,32 +48,42 @@ struct LineCase {
 
 class LineShape : public ::testing::TestWithParam<LineCase> {};
 
+constexpr raster::Nib Beside = raster::Nib::Beside;
+constexpr raster::Nib Square = raster::Nib::Square;
+
 TEST_P(LineShape, SetsExactlyTheContractsPixels)
 {
     const LineCase& c = GetParam();
     raster::CSurface surface = BlackSurface(6, 5);
-    raster::DrawLine(surface, raster::MakePen(c.nWidth, kGreen), c.x0, c.y0, c.x1, c.y1);
+    raster::DrawLine(surface, raster::MakePen(c.nWidth, kGreen, c.eNib), c.x0, c.y0, c.x1, c.y1);
     EXPECT_EQ(Picture(surface), c.picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineShape,
     ::testing::Values(
-        LineCase{"HorizontalEndExcluded", 1, 1, 1, 4, 1, {"......", ".###..", "......", "......", "......"}},
-        LineCase{"VerticalEndExcluded", 1, 2, 0, 2, 3, {"..#...", "..#...", "..#...", "......", "......"}},
-        LineCase{"Diagonal", 1, 0, 0, 3, 3, {"#.....", ".#....", "..#...", "......", "......"}},
-        LineCase{"DiagonalBackwards", 1, 3, 3, 0, 0, {"......", ".#....", "..#...", "...#..", "......"}},
-        LineCase{"ShallowHalvesAwayFromStart", 1, 0, 0, 4, 1, {"##....", "..##..", "......", "......", "......"}},
-        LineCase{"SteepHalvesAwayFromStart", 1, 0, 0, 1, 4, {"#.....", "#.....", ".#....", ".#....", "......"}},
-        LineCase{"WideShallowTakesThePixelBelow", 2, 0, 0, 4, 1, {"##....", "####..", "..##..", "......", "......"}},
-        LineCase{"WideSteepTakesThePixelRight", 2, 1, 0, 1, 3, {".##...", ".##...", ".##...", "......", "......"}},
-        LineCase{"WideDiagonalIsXMajor", 2, 0, 0, 3, 3, {"#.....", "##....", ".##...", "..#...", "......"}},
-        LineCase{"SinglePointDrawsNothing", 2, 2, 2, 2, 2, {"......", "......", "......", "......", "......"}},
-        LineCase{"WidePixelBelowTheLastRowIsClipped", 2, 0, 4, 3, 4, {"......", "......", "......", "......", "###..."}},
-        LineCase{"ThreeWideShallowTakesTwoPixelsBelow", 3, 0, 0, 4, 1, {"##....", "####..", "####..", "..##..", "......"}},
-        LineCase{"ThreeWideSteepTakesTwoPixelsRight", 3, 1, 0, 1, 3, {".###..", ".###..", ".###..", "......", "......"}},
-        LineCase{"FourWidePixelsBelowTheLastRowAreClipped", 4, 0, 3, 3, 3, {"......", "......", "......", "###...", "###..."}},
-        LineCase{"FourWidePixelsRightOfTheLastColumnAreClipped", 4, 4, 0, 4, 2, {"....##", "....##", "......", "......", "......"}}),
+        LineCase{"HorizontalEndExcluded", 1, Beside, 1, 1, 4, 1, {"......", ".###..", "......", "......", "......"}},
+        LineCase{"VerticalEndExcluded", 1, Beside, 2, 0, 2, 3, {"..#...", "..#...", "..#...", "......", "......"}},
+        LineCase{"Diagonal", 1, Beside, 0, 0, 3, 3, {"#.....", ".#....", "..#...", "......", "......"}},
+        LineCase{"DiagonalBackwards", 1, Beside, 3, 3, 0, 0, {"......", ".#....", "..#...", "...#..", "......"}},
+        LineCase{"ShallowHalvesAwayFromStart", 1, Beside, 0, 0, 4, 1, {"##....", "..##..", "......", "......", "......"}},
+        LineCase{"SteepHalvesAwayFromStart", 1, Beside, 0, 0, 1, 4, {"#.....", "#.....", ".#....", ".#....", "......"}},
+        LineCase{"WideShallowTakesThePixelBelow", 2, Beside, 0, 0, 4, 1, {"##....", "####..", "..##..", "......", "......"}},
+        LineCase{"WideSteepTakesThePixelRight", 2, Beside, 1, 0, 1, 3, {".##...", ".##...", ".##...", "......", "......"}},
+        LineCase{"WideDiagonalIsXMajor", 2, Beside, 0, 0, 3, 3, {"#.....", "##....", ".##...", "..#...", "......"}},
+        LineCase{"SinglePointDrawsNothing", 2, Beside, 2, 2, 2, 2, {"......", "......", "......", "......", "......"}},
+        LineCase{"WidePixelBelowTheLastRowIsClipped", 2, Beside, 0, 4, 3, 4, {"......", "......", "......", "......", "###..."}},
+        LineCase{"ThreeWideShallowTakesTwoPixelsBelow", 3, Beside, 0, 0, 4, 1, {"##....", "####..", "####..", "..##..", "......"}},
+        LineCase{"ThreeWideSteepTakesTwoPixelsRight", 3, Beside, 1, 0, 1, 3, {".###..", ".###..", ".###..", "......", "......"}},
+        LineCase{"FourWidePixelsBelowTheLastRowAreClipped", 4, Beside, 0, 3, 3, 3, {"......", "......", "......", "###...", "###..."}},
+        LineCase{"FourWidePixelsRightOfTheLastColumnAreClipped", 4, Beside, 4, 0, 4, 2, {"....##", "....##", "......", "......", "......"}},
+        // A square nib sets the square below and to the right of each pixel of the 1-pixel line.
+        LineCase{"SquareShallow", 2, Square, 0, 0, 4, 1, {"###...", "#####.", "..###.", "......", "......"}},
+        LineCase{"SquareSteep", 3, Square, 1, 0, 2, 4, {".###..", ".###..", ".####.", ".####.", "..###."}},
+        LineCase{"SquareDiagonalBackwards", 2, Square, 3, 3, 0, 0, {"......", ".##...", ".###..", "..###.", "...##."}},
+        LineCase{"SquareHorizontalReachesPastTheEnd", 3, Square, 0, 1, 3, 1, {"......", "#####.", "#####.", "#####.", "......"}},
+        LineCase{"SquareClippedAtTheRightAndBottom", 4, Square, 4, 3, 5, 3, {"......", "......", "......", "....##", "....##"}},
+        LineCase{"SquareSinglePointDrawsNothing", 4, Square, 2, 2, 2, 2, {"......", "......", "......", "......", "......"}}),
     [](const auto& info) { return std::string(info.param.szName); });
 
 TEST(Line, PolylineSegmentsMeetWithoutGapOrOverlap)
@@ -185,6 +196,65 @@ TEST(LineClipping, APartlyHiddenLineEqualsTheSameLineOnALargerSurfaceCropped)
         raster::CSurface cropped = BlackSurface(16, 12);
         reference::Blit(cropped, 0, 0, 16, 12, large, kMargin, kMargin, reference::RasterOp::Copy);
         ASSERT_EQ(Picture(small), Picture(cropped)) << x0 << "," << y0 << " -> " << x1 << "," << y1;
+    }
+}
+
+// The square nib's contract computed directly for every pixel of the surface: it is set when the
+// pixel of some step of the 1-pixel line lies at most n - 1 above and to the left of it. Only the
+// steps whose major coordinate lies within n - 1 of the pixel's can, so each pixel looks at n steps.
+raster::CSurface ReferenceSquareLine(int nWidth, int nHeight, int nPenWidth, int x0, int y0, int x1, int y1)
+{
+    raster::CSurface surface = BlackSurface(nWidth, nHeight);
+    const Int128 nDx = Int128{x1} - x0;
+    const Int128 nDy = Int128{y1} - y0;
+    const bool bXMajor = (nDx < 0 ? -nDx : nDx) >= (nDy < 0 ? -nDy : nDy);
+    const Int128 nMajorDelta = bXMajor ? nDx : nDy;
+    const Int128 nMinorDelta = bXMajor ? nDy : nDx;
+    const Int128 nSteps = nMajorDelta < 0 ? -nMajorDelta : nMajorDelta;
+    const Int128 nMinorDist = nMinorDelta < 0 ? -nMinorDelta : nMinorDelta;
+    const int nMajorStep = nMajorDelta < 0 ? -1 : 1;
+    const int nMinorStep = nMinorDelta < 0 ? -1 : 1;
+    if (nSteps == 0)
+        return surface;
+    for (int y = 0; y < nHeight; ++y) {
+        for (int x = 0; x < nWidth; ++x) {
+            const Int128 nMajor = bXMajor ? x : y;
+            const Int128 nMinor = bXMajor ? y : x;
+            for (int nBack = 0; nBack < nPenWidth; ++nBack) {
+                const Int128 k = (nMajor - nBack - (bXMajor ? x0 : y0)) * nMajorStep;
+                if (k < 0 || k >= nSteps)
+                    continue;
+                const Int128 nStepMinor = (bXMajor ? y0 : x0) + nMinorStep * ((2 * k * nMinorDist + nSteps) / (2 * nSteps));
+                if (nStepMinor <= nMinor && nMinor < nStepMinor + nPenWidth)
+                    surface.Scanline(y)[x] = kInk;
+            }
+        }
+    }
+    return surface;
+}
+
+TEST(LineClipping, SquareNibLinesAnywhereMatchTheContract)
+{
+    const Segment cases[] = {
+        {3, 4, 10000000, 10000000}, {10000000, 10000000, 3, 4},  {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {INT_MAX, INT_MIN, INT_MIN, INT_MAX}, {5, INT_MIN, 6, INT_MAX}, {-1, 3, 16, 3}, {2, 2, -5000000, 3},
+    };
+    std::vector<Segment> vSegments(std::begin(cases), std::end(cases));
+    std::mt19937 rng(2027);
+    std::uniform_int_distribution<int> near(-40, 56);
+    std::uniform_int_distribution<int> any(INT_MIN, INT_MAX);
+    for (int i = 0; i < 3000; ++i) {
+        auto pick = [&] { return i % 5 == 0 ? any(rng) : near(rng); };
+        vSegments.push_back({pick(), pick(), near(rng), near(rng)});
+    }
+    for (std::size_t i = 0; i < vSegments.size(); ++i) {
+        const Segment& s = vSegments[i];
+        for (int nPenWidth : {2, 3, 4, 7}) {
+            raster::CSurface actual = BlackSurface(16, 12);
+            raster::DrawLine(actual, raster::MakePen(nPenWidth, kGreen, raster::Nib::Square), s.x0, s.y0, s.x1, s.y1);
+            ASSERT_EQ(Picture(actual), Picture(ReferenceSquareLine(16, 12, nPenWidth, s.x0, s.y0, s.x1, s.y1)))
+                << "(" << s.x0 << "," << s.y0 << ") -> (" << s.x1 << "," << s.y1 << ") width " << nPenWidth;
+        }
     }
 }
 

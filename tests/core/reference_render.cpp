@@ -154,7 +154,9 @@ raster::CSurface RenderTrace(const CWaveformPlot& plot, Trace trace)
     std::vector<int> rows;
     for (int x = 0; x < plot.m_nWidth; ++x)
         rows.push_back(RowOf(plot, ValueOf(plot, trace, x)));
-    DrawPolyline(layer, raster::MakePen(2 * plot.m_nPenScale, ColourOf(plot, trace)), 0, rows);
+    // A pen widened for a screen of high resolution is a square nib.
+    const raster::Nib eNib = plot.m_nPenScale > 1 ? raster::Nib::Square : raster::Nib::Beside;
+    DrawPolyline(layer, raster::MakePen(2 * plot.m_nPenScale, ColourOf(plot, trace), eNib), 0, rows);
     return layer;
 }
 

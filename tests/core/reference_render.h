@@ -11,7 +11,7 @@
 // A plain rendering of what each layer must hold, computed from the plot's state by the rules
 // alone: the trace as a polyline through one point per column, the rows truncated toward zero,
 // and the composite as the OR of the background and the visible layers. Every line is as wide as
-// its pen at scale 1 times the plot's pen scale.
+// its pen at scale 1 times the plot's pen scale; a trace's widened pen is a square nib.
 //
 // It also holds the raster operations that only tests need: the engine composes from its coverage
 // and draws through its column covers, and the tests hold both to these.

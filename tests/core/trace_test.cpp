@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -140,6 +142,65 @@ TEST(TraceLayers, EqualTheExactRowsWhereAProductLiesAHairFromAWholeNumber)
                                 << reference::NameOf(drawn) << " with " << reference::NameOf(trace) << " at column " << x
                                 << " " << k << " ulps from " << dWhole << ", constant V " << bConstantV << ", R " << c.dR;
                     }
+                }
+            }
+        }
+    }
+}
+
+// The rule for traces widened for a screen of high resolution: column by column, each trace's
+// pixels are one run of rows at least as tall as the pen is wide (2 x the pen scale), and each run
+// overlaps or touches the next column's. A spur (a run split by black), a notch (a run thinner than
+// the pen) or a gap (neighbours that do not meet) breaks it. Runs cut by the layer's top or bottom
+// edge are left out.
+TEST(TraceLayers, AtPenScales2And3EachColumnIsOneRunAtLeastThePenTallTouchingItsNeighbours)
+{
+    struct Circuit {
+        double dR, dL, dC;
+        BOOL bConstantV;
+        double dFullScale;
+    };
+    // Gentle and steep slopes, in both modes: the steep ones at scale x10 stay on the layer.
+    const Circuit circuits[] = {{1.0, 1.0, 1.0, TRUE, 1.5},   {1.0, 1.0, 1.0, FALSE, 1.5}, {1.0, 10.0, 10.0, FALSE, 15.0},
+                                {0.1, 0.1, 0.1, FALSE, 15.0}, {0.3, 2.0, 0.7, TRUE, 1.5},  {10.0, 0.2, 5.0, FALSE, 15.0}};
+    for (const int nPenScale : {2, 3}) {
+        const int nPenWidth = 2 * nPenScale;
+        for (const Circuit& c : circuits) {
+            CRecordingOwner owner;
+            CWaveformPlot plot;
+            ASSERT_EQ(plot.Create(&owner, 371 * nPenScale, 220 * nPenScale, c.dR, c.dL, c.dC, nPenScale), TRUE);
+            plot.SetConstantV(c.bConstantV);
+            plot.SetFullScale(c.dFullScale);
+            for (reference::Trace trace : reference::kAllTraces) {
+                const raster::CSurface& layer = reference::LayerOf(plot, trace);
+                struct Run {
+                    int nTop = 0, nBottom = 0;
+                };
+                std::vector<Run> runs;
+                for (int x = 0; x < layer.Width(); ++x) {
+                    Run run;
+                    int nRuns = 0;
+                    for (int y = 0; y < layer.Height(); ++y) {
+                        const bool bLit = layer.At(x, y) != raster::kBlackPixel;
+                        const bool bLitAbove = y > 0 && layer.At(x, y - 1) != raster::kBlackPixel;
+                        if (bLit && !bLitAbove) {
+                            ++nRuns;
+                            run.nTop = y;
+                        }
+                        if (bLit)
+                            run.nBottom = y + 1;
+                    }
+                    const std::string szWhere = std::string(reference::NameOf(trace)) + " column " + std::to_string(x) +
+                                                " pen scale " + std::to_string(nPenScale) + " R " + std::to_string(c.dR);
+                    ASSERT_LE(nRuns, 1) << "a spur: " << szWhere;
+                    const bool bCut = nRuns == 0 || run.nTop == 0 || run.nBottom == layer.Height();
+                    if (!bCut) {
+                        ASSERT_GE(run.nBottom - run.nTop, nPenWidth) << "a notch: " << szWhere;
+                    }
+                    if (!bCut && !runs.empty() && runs.back().nBottom > runs.back().nTop) {
+                        ASSERT_TRUE(run.nTop <= runs.back().nBottom && runs.back().nTop <= run.nBottom) << "a gap: " << szWhere;
+                    }
+                    runs.push_back(bCut ? Run{} : run);
                 }
             }
         }

@@ -130,12 +130,16 @@ void TestHighDpi::drawsLinesAsHeavyAsAtRatioOne()
     }
 
     // Where a trace runs flat, at the crest of V (in) a quarter period in, it is twice as many
-    // device pixels tall as the same plot made at a ratio of 1 is pixels tall.
+    // device pixels tall as the same plot made at a ratio of 1 is pixels tall. The widened pen is a
+    // square nib, so a column holds the rows of the line's pixels in the 2 x kRatio columns up to
+    // it; the column is taken kRatio past the quarter period, where those all lie on the crest's
+    // one row (at the quarter period itself the crest steps by a row within that reach, and the
+    // column holds one row more, as on a sloping line).
     CRecordingOwner owner;
     CWaveformPlot atRatioOne;
     QCOMPARE(atRatioOne.Create(&owner, kPlotRect.width(), kPlotRect.height(), 1.0, 1.0, 1.0), TRUE);
     QCOMPARE(LitInColumn(atRatioOne.m_bmVin, kPlotRect.width() / 12), 2);
-    QCOMPARE(LitInColumn(plot.m_bmVin, plot.m_nWidth / 12), 2 * kRatio);
+    QCOMPARE(LitInColumn(plot.m_bmVin, plot.m_nWidth / 12 + kRatio), 2 * kRatio);
 }
 
 void TestHighDpi::drawsTheSchematicAndTheLogoForTheScreen()
