@@ -15,9 +15,9 @@
 namespace {
 
 // Qt's own choice on Linux: QT_QPA_PLATFORM if it is set, a list separated by ';', each entry a
-// name with ':'-separated options; otherwise X11 where DISPLAY is set, Wayland first where
-// WAYLAND_DISPLAY is set or the session says it is Wayland, and X11 (the default platform of
-// this build of Qt) when neither is set.
+// name with ':'-separated options; otherwise Wayland first where WAYLAND_DISPLAY is set or the
+// session says it is Wayland, then X11, which is also this build of Qt's default platform and so
+// is tried even where DISPLAY is not set.
 [[nodiscard]] QList<QByteArray> PlatformsQtTries()
 {
     QList<QByteArray> listNames;
