@@ -10,17 +10,7 @@ packages=(emscripten chromium)
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  "${as_root[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+"$top/scripts/apt-install.sh" "${packages[@]}"
 
 # The tests drive the system's Chromium: no npm package may download a browser of its own.
 export PUPPETEER_SKIP_DOWNLOAD=1

@@ -8,7 +8,9 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-"$top/build"}
 "$top/scripts/install-deps.sh"
-"$top/scripts/build.sh" "$build_dir"
+"$top/scripts/install-test-deps.sh"
+# A folder that scripts/run.sh configured for the program alone gets its tests back.
+"$top/scripts/build.sh" "$build_dir" -DSINORA_BUILD_TESTS=ON -DSINORA_BUILD_BENCH=ON
 (cd "$build_dir" && ctest --output-on-failure --timeout 600)
 
 # The browser edition: the engine in WebAssembly and the page (in <build-folder>-web), tested in

@@ -1,9 +1,23 @@
 #include "ui/circuit_app.h"
+#include "ui/command_line.h"
+#include "ui/display_check.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    // Both answers come before the application object: --help and --version need no display,
+    // and Qt would abort in its constructor if it found none.
+    if (const std::optional<int> nExitCode = command_line::Answer(argc, argv))
+        return *nExitCode;
+    if (const std::optional<QString> szTried = display_check::FindUnopenedDisplays()) {
+        std::fprintf(stderr, "sinora: Sinora needs a graphical display, and could not open %s.\n",
+                     szTried->toLocal8Bit().constData());
+        return 1;
+    }
+
     QApplication app(argc, argv);
     // Links the window to the desktop entry, so the desktop shows its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SINORA_APP_ID));

@@ -1,5 +1,6 @@
 // Starts the real program on an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb), finds its
-// window with xdotool, reads the screen back through Qt, and ends the program the ways a user does.
+// window with xdotool, reads the screen back through Qt, and ends the program the ways a user does;
+// and starts it with each option, with and without a display, to read what it answers.
 
 #include "plot_rect.h"
 
@@ -9,10 +10,12 @@
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTest>
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -90,6 +93,27 @@ struct WindowGeometry {
     return true;
 }
 
+// The environment of this test with the changes given: NAME=VALUE sets a variable, NAME alone
+// removes it.
+[[nodiscard]] QProcessEnvironment EnvironmentWith(const QStringList& listChanges)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& szChange : listChanges) {
+        if (szChange.contains('='))
+            environment.insert(szChange.section('=', 0, 0), szChange.section('=', 1));
+        else
+            environment.remove(szChange);
+    }
+    return environment;
+}
+
+// No display of any kind: Qt is left to choose its platform itself, and finds neither an X
+// server nor a Wayland compositor.
+const QStringList kNoDisplay{"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                             "XDG_RUNTIME_DIR=/nonexistent-sinora-runtime"};
+// A display number that no X server of the test machine has.
+const QString kAbsentDisplay = QStringLiteral(":987");
+
 } // namespace
 
 class TestRealProgram : public QObject {
@@ -98,25 +122,34 @@ private slots:
     void opensShowsTheWaveformsAndEnds_data();
     void opensShowsTheWaveformsAndEnds();
     void copiesThePlotToTheDesktopsClipboard();
+    void answersItsCommandLineAndItsDisplay_data();
+    void answersItsCommandLineAndItsDisplay();
 };
 
 void TestRealProgram::opensShowsTheWaveformsAndEnds_data()
 {
     QTest::addColumn<QStringList>("closing");
-    QTest::newRow("Escape") << QStringList{"key", "Escape"};
-    QTest::newRow("Enter") << QStringList{"key", "Return"};
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("Escape") << QStringList{"key", "Escape"} << QStringList{};
+    QTest::newRow("Enter") << QStringList{"key", "Return"} << QStringList{};
     // The Close button's centre, and the dialog face left of the logo, in client pixels.
-    QTest::newRow("Close button") << QStringList{"click", "560", "344"};
-    QTest::newRow("window menu Close") << QStringList{"menu", "60", "300", "c"};
+    QTest::newRow("Close button") << QStringList{"click", "560", "344"} << QStringList{};
+    QTest::newRow("window menu Close") << QStringList{"menu", "60", "300", "c"} << QStringList{};
+    // Qt tries Wayland first, finds no compositor (nor its plugin), and goes on to the X server.
+    QTest::newRow("Escape, Wayland named but absent")
+        << QStringList{"key", "Escape"}
+        << QStringList{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY=sinora-absent", "XDG_RUNTIME_DIR=/nonexistent-sinora-runtime"};
 }
 
 void TestRealProgram::opensShowsTheWaveformsAndEnds()
 {
     QFETCH(QStringList, closing);
+    QFETCH(QStringList, environment);
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
 
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setProcessEnvironment(EnvironmentWith(environment));
     program.start(QStringLiteral(SINORA_PROGRAM), {});
     QVERIFY(program.waitForStarted());
 
@@ -175,6 +208,81 @@ void TestRealProgram::copiesThePlotToTheDesktopsClipboard()
 
     QVERIFY(Xdotool({"key", "Escape"}));
     QVERIFY(program.waitForFinished(10000));
+}
+
+void TestRealProgram::answersItsCommandLineAndItsDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("exitCode");
+    // The line that the program prints first, to standard output for an exit code of 0 and to
+    // standard error otherwise; the other stream stays empty.
+    QTest::addColumn<QString>("firstLine");
+
+    const QString szUsage = QStringLiteral("Usage: %1 [options]").arg(QStringLiteral(SINORA_PROGRAM));
+    const QString szVersion = QStringLiteral("Sinora %1").arg(QStringLiteral(SINORA_VERSION));
+    const QString szBogus = QStringLiteral("sinora: Unknown option 'bogus'. See 'sinora --help'.");
+    const QString szNeeds = QStringLiteral("sinora: Sinora needs a graphical display, and could not open %1.");
+    for (const auto& [szWhere, listEnvironment] :
+         {std::pair{"", QStringList{}}, std::pair{", no display", kNoDisplay}}) {
+        QTest::addRow("--help%s", szWhere) << QStringList{"--help"} << listEnvironment << 0 << szUsage;
+        QTest::addRow("-h%s", szWhere) << QStringList{"-h"} << listEnvironment << 0 << szUsage;
+        QTest::addRow("--version%s", szWhere) << QStringList{"--version"} << listEnvironment << 0 << szVersion;
+        QTest::addRow("-v%s", szWhere) << QStringList{"-v"} << listEnvironment << 0 << szVersion;
+        QTest::addRow("--bogus%s", szWhere) << QStringList{"--bogus"} << listEnvironment << 2 << szBogus;
+    }
+    // Options come before the display: a bad one is refused before the display is looked for.
+    QTest::newRow("--bogus --help") << QStringList{"--bogus", "--help"} << QStringList{} << 2 << szBogus;
+    // Qt's own options would change what the window shows; they are refused like any other.
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << QStringList{} << 2
+                              << QStringLiteral("sinora: Unknown option 'reverse'. See 'sinora --help'.");
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << QStringList{} << 2
+                                         << QStringLiteral("sinora: Unknown option 'platform'. See 'sinora --help'.");
+    QTest::newRow("an argument") << QStringList{"circuit.txt"} << QStringList{} << 2
+                                 << QStringLiteral("sinora: Unexpected argument 'circuit.txt'. See 'sinora --help'.");
+    QTest::newRow("--version=2") << QStringList{"--version=2"} << QStringList{} << 2
+                                 << QStringLiteral("sinora: Unexpected value after '--version'. See 'sinora --help'.");
+
+    QTest::newRow("no display") << QStringList{} << kNoDisplay << 1
+                                << szNeeds.arg(QStringLiteral("an X display (DISPLAY is not set)"));
+    QTest::newRow("X display absent") << QStringList{} << (kNoDisplay + QStringList{"DISPLAY=" + kAbsentDisplay}) << 1
+                                      << szNeeds.arg(QStringLiteral("the X display \"%1\"").arg(kAbsentDisplay));
+    QTest::newRow("Wayland session, nothing there")
+        << QStringList{} << (kNoDisplay + QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=" + kAbsentDisplay}) << 1
+        << szNeeds.arg(QStringLiteral("the Wayland display \"wayland-0\" nor the X display \"%1\"").arg(kAbsentDisplay));
+    // A platform named outright is the only one Qt tries, though an X server is there.
+    QTest::newRow("Wayland chosen, absent")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=sinora-absent", "XDG_RUNTIME_DIR=/tmp"}
+        << 1 << szNeeds.arg(QStringLiteral("the Wayland display \"sinora-absent\""));
+}
+
+void TestRealProgram::answersItsCommandLineAndItsDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QString, firstLine);
+
+    QProcess program;
+    program.setProcessEnvironment(EnvironmentWith(environment));
+    program.start(QStringLiteral(SINORA_PROGRAM), arguments);
+    QVERIFY(program.waitForStarted());
+    // No window is made, so the program ends on its own.
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        QFAIL("the program did not end");
+    }
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    const QString szOut = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString szErr = QString::fromLocal8Bit(program.readAllStandardError());
+    const QString& szAnswer = exitCode == 0 ? szOut : szErr;
+    QCOMPARE(szAnswer.section('\n', 0, 0), firstLine);
+    QVERIFY2((exitCode == 0 ? szErr : szOut).isEmpty(), qPrintable(exitCode == 0 ? szErr : szOut));
+    // A complaint is one line.
+    if (exitCode != 0)
+        QCOMPARE(szErr.count('\n'), 1);
 }
 
 QTEST_MAIN(TestRealProgram)

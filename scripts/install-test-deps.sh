@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that Sinora's tests, benchmarks, sanitizer build and fuzzer need
+# beyond what scripts/install-deps.sh installs: GoogleTest, Google Benchmark, an X server to run
+# the real program on, an accessibility bus to read it through, clang for the fuzzer, and the
+# tools that make and check the Debian package.
+# Safe to run again.
+set -euo pipefail
+"$(dirname "$0")/apt-install.sh" \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  xvfb xauth xdotool \
+  dbus at-spi2-core python3-pyatspi \
+  clang libclang-rt-14-dev llvm \
+  dpkg-dev file desktop-file-utils appstream lintian
