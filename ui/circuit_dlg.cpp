@@ -95,7 +95,17 @@ CCircuitDlg::CCircuitDlg(QWidget* pParent)
 {
 }
 
-CCircuitDlg::~CCircuitDlg() = default;
+CCircuitDlg::~CCircuitDlg()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void CCircuitDlg::accessibilityActiveChanged(bool bActive)
+{
+    m_bListened = bActive;
+    if (m_bListened && m_pPlotView != nullptr)
+        DescribeResults();
+}
 
 bool CCircuitDlg::HasWindow() const
 {
@@ -186,6 +196,8 @@ BOOL CCircuitDlg::OnInitDialog()
     m_pPlotView->setAccessibleName(plot_description::PlotName());
     connect(m_pPlotView, &CPlotView::MouseMoved, this, &CCircuitDlg::OnPlotMouseMoved);
     connect(m_pPlotView, &CPlotView::MouseLeft, this, &CCircuitDlg::OnPlotMouseLeft);
+    m_bListened = QAccessible::isActive();
+    QAccessible::installActivationObserver(this);
 
     CreatePlot(1.0, 1.0, 1.0);
 
@@ -345,7 +357,8 @@ void CCircuitDlg::RefreshPlot()
     // The inside of the frame: its edge never changes, and its thin strips cost as much to paint
     // again as the whole plot.
     repaint(PlotRect());
-    DescribeResults();
+    if (m_bListened)
+        DescribeResults();
 }
 
 void CCircuitDlg::DescribeResults()

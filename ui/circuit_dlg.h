@@ -5,6 +5,7 @@
 #include "ui/plot_cursor.h"
 #include "ui/template_dialog.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QRect>
 
@@ -23,7 +24,11 @@ class QWidget;
 // It holds the plot engine and turns every user action into one call on it; the engine calls
 // back through IPlotOwner to write the Z and phase readouts and to have the plot repainted. It
 // keeps no circuit state of its own: the sliders' positions and the engine hold it all.
-class CCircuitDlg : public CTemplateDialog, public IPlotOwner {
+//
+// What listeners hear of the results (the plot's and the sliders' descriptions) is written only
+// while an assistive tool listens, and brought up to date when one starts to: the words cost a
+// slider notification about a seventh of its time.
+class CCircuitDlg : public CTemplateDialog, public IPlotOwner, public QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     explicit CCircuitDlg(QWidget* pParent = nullptr);
@@ -34,6 +39,8 @@ public:
     // Repaints the plot inside its frame before it returns, and tells listeners of the new results.
     void RefreshPlot() override;
     [[nodiscard]] bool HasWindow() const override;
+
+    void accessibilityActiveChanged(bool bActive) override;
 
     [[nodiscard]] const CWaveformPlot& Plot() const { return m_plot; }
     // The layer column that the cursor stands on while the mouse is over the plot.
@@ -103,5 +110,7 @@ private:
     // reaches the pictures, and the resources do not change.
     QSize m_sizeSchematic;
     QSize m_sizeLogo;
+    // Whether an assistive tool listens, as the activation observer last heard.
+    bool m_bListened = false;
     CWaveformPlot m_plot;
 };

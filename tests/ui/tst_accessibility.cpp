@@ -44,6 +44,7 @@ private slots:
     void readsTheReadoutsAsShown();
     void namesTheSwatchesAfterTheLegendShown();
     void tellsTheResultsInWords();
+    void tellsTheResultsWhenAToolStartsListening();
 };
 
 void TestAccessibility::namesEachControlForWhatItIs_data()
@@ -222,6 +223,7 @@ void TestAccessibility::namesTheSwatchesAfterTheLegendShown()
 void TestAccessibility::tellsTheResultsInWords()
 {
     DialogFixture fixture;
+    QAccessible::setActive(true);
     const auto description = [&fixture](int nId) { return fixture.Accessible(nId)->text(QAccessible::Description); };
     QAccessibleInterface* pPlot = QAccessible::queryAccessibleInterface(fixture.dlg.findChild<CPlotView*>());
     QVERIFY(pPlot != nullptr);
@@ -246,6 +248,27 @@ void TestAccessibility::tellsTheResultsInWords()
     for (int nId = IDC_SHOW_VIN; nId <= IDC_SHOW_VC; ++nId)
         QTest::mouseClick(fixture.Item(nId), Qt::LeftButton);
     QCOMPARE(pPlot->text(QAccessible::Description), QStringLiteral("Constant V source, scale x1. No waveform shown."));
+    QAccessible::setActive(false);
+}
+
+void TestAccessibility::tellsTheResultsWhenAToolStartsListening()
+{
+    // Changes made while no tool listens leave the words alone; a tool that starts to listen then
+    // hears the results as they are, not as they were.
+    QAccessible::setActive(false);
+    DialogFixture fixture;
+    CTickSlider* pSlider = fixture.Slider(IDC_SLIDER_L);
+    pSlider->setFocus();
+    QTest::keyClick(pSlider, Qt::Key_End);
+    QTest::mouseClick(fixture.Item(IDC_CONSTANT_I), Qt::LeftButton);
+    QAccessible::setActive(true);
+    QCOMPARE(fixture.Accessible(IDC_SLIDER_L)->text(QAccessible::Description),
+             QStringLiteral("10.0 microhenries; Z 9.1 ohms, phase 83.7 degrees"));
+    QAccessibleInterface* pPlot = QAccessible::queryAccessibleInterface(fixture.dlg.findChild<CPlotView*>());
+    QVERIFY(pPlot != nullptr);
+    QVERIFY2(pPlot->text(QAccessible::Description).startsWith(QStringLiteral("Constant I source, scale x1. V (in): peak 9.1 volts")),
+             qPrintable(pPlot->text(QAccessible::Description)));
+    QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TestAccessibility)
