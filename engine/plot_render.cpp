@@ -13,25 +13,29 @@ constexpr int kTraceWidth = 2;
 
 } // namespace
 
+raster::Colorref CWaveformPlot::TraceColour(waveform::Trace trace) const
+{
+    switch (trace) {
+    case Trace::VR: return kGreen;
+    case Trace::VL: return kYellow;
+    case Trace::VC: return kCyan;
+    // The quantity that the source holds constant is white, the other red.
+    case Trace::Vin: return m_bConstantV ? kWhite : kRed;
+    case Trace::Iin: return m_bConstantV ? kRed : kWhite;
+    }
+    return kGreen;
+}
+
 void CWaveformPlot::DrawTrace(Trace trace)
 {
     CTraceRaster& traceRaster = m_aTraces[static_cast<std::size_t>(trace)];
     if (!CanDraw() || traceRaster.Layer().IsEmpty())
         return;
-    raster::Colorref cr = kGreen;
-    switch (trace) {
-    case Trace::VR: cr = kGreen; break;
-    case Trace::VL: cr = kYellow; break;
-    case Trace::VC: cr = kCyan; break;
-    // The quantity that the source holds constant is white, the other red.
-    case Trace::Vin: cr = m_bConstantV ? kWhite : kRed; break;
-    case Trace::Iin: cr = m_bConstantV ? kRed : kWhite; break;
-    }
     ComputeRows(trace);
     // Widened for a screen of high resolution, the pen is a square nib, so that the trace keeps an
     // even weight at every slope; at the standard resolution it is the design's 2-pixel pen.
     const raster::Nib eNib = m_nPenScale > 1 ? raster::Nib::Square : raster::Nib::Beside;
-    traceRaster.Redraw(m_vRows, raster::MakePen(kTraceWidth * m_nPenScale, cr, eNib), m_coverage);
+    traceRaster.Redraw(m_vRows, raster::MakePen(kTraceWidth * m_nPenScale, TraceColour(trace), eNib), m_coverage);
 }
 
 void CWaveformPlot::DrawVR()

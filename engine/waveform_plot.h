@@ -70,6 +70,9 @@ public:
     [[nodiscard]] double ValueVin(double x) const;
     [[nodiscard]] double ValueIin(double x) const;
 
+    // The colour a trace is drawn in, in the current source mode.
+    [[nodiscard]] raster::Colorref TraceColour(waveform::Trace trace) const;
+
 private:
     using Trace = waveform::Trace;
     static constexpr std::size_t kTraceCount = waveform::kTraceCount;

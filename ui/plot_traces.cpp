@@ -5,11 +5,11 @@
 namespace plot_traces {
 
 const std::array<Trace, 5> kTraces{{
-    {"V (in)", "V", "volts", &CWaveformPlot::ValueVin, &CWaveformPlot::m_bShowVin},
-    {"I (in)", "A", "amperes", &CWaveformPlot::ValueIin, &CWaveformPlot::m_bShowIin},
-    {"V(R)", "V", "volts", &CWaveformPlot::ValueVR, &CWaveformPlot::m_bShowVR},
-    {"V(L)", "V", "volts", &CWaveformPlot::ValueVL, &CWaveformPlot::m_bShowVL},
-    {"V(C)", "V", "volts", &CWaveformPlot::ValueVC, &CWaveformPlot::m_bShowVC},
+    {waveform::Trace::Vin, "V (in)", "V", "volts", &CWaveformPlot::ValueVin, &CWaveformPlot::m_bShowVin},
+    {waveform::Trace::Iin, "I (in)", "A", "amperes", &CWaveformPlot::ValueIin, &CWaveformPlot::m_bShowIin},
+    {waveform::Trace::VR, "V(R)", "V", "volts", &CWaveformPlot::ValueVR, &CWaveformPlot::m_bShowVR},
+    {waveform::Trace::VL, "V(L)", "V", "volts", &CWaveformPlot::ValueVL, &CWaveformPlot::m_bShowVL},
+    {waveform::Trace::VC, "V(C)", "V", "volts", &CWaveformPlot::ValueVC, &CWaveformPlot::m_bShowVC},
 }};
 
 std::vector<const Trace*> VisibleTraces(const CWaveformPlot& plot)
@@ -29,13 +29,8 @@ const Trace& SourceTrace(const CWaveformPlot& plot)
 
 QColor ColourOf(const CWaveformPlot& plot, const Trace& trace)
 {
-    if (&trace == &kTraces[0] || &trace == &kTraces[1])
-        return &trace == &SourceTrace(plot) ? QColor(255, 255, 255) : QColor(255, 0, 0);
-    if (&trace == &kTraces[2])
-        return {0, 255, 0};
-    if (&trace == &kTraces[3])
-        return {255, 255, 0};
-    return {0, 255, 255};
+    const raster::Colorref cr = plot.TraceColour(trace.eTrace);
+    return {static_cast<int>(cr & 0xFFu), static_cast<int>((cr >> 8) & 0xFFu), static_cast<int>((cr >> 16) & 0xFFu)};
 }
 
 double ValueAt(const CWaveformPlot& plot, const Trace& trace, double x)

@@ -15,6 +15,7 @@
 namespace plot_traces {
 
 struct Trace {
+    waveform::Trace eTrace;
     std::string_view szName;
     // "V" or "A", after a value on the plot; "volts" or "amperes", for a listener.
     std::string_view szUnit;
@@ -30,8 +31,7 @@ extern const std::array<Trace, 5> kTraces;
 [[nodiscard]] std::vector<const Trace*> VisibleTraces(const CWaveformPlot& plot);
 // The trace of the quantity that the source holds constant: V (in) or I (in).
 [[nodiscard]] const Trace& SourceTrace(const CWaveformPlot& plot);
-// The colour the engine draws a trace in: the source's constant quantity white, the other source
-// trace red, V(R) green, V(L) yellow, V(C) cyan.
+// The colour the engine draws a trace in.
 [[nodiscard]] QColor ColourOf(const CWaveformPlot& plot, const Trace& trace);
 
 [[nodiscard]] double ValueAt(const CWaveformPlot& plot, const Trace& trace, double x);
