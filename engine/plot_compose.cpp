@@ -16,62 +16,63 @@ BOOL CWaveformPlot::ShownFlagOf(Trace trace) const
     return FALSE;
 }
 
-namespace {
+std::array<raster::Pixel, waveform::kTraceCount> CWaveformPlot::TraceColours() const
+{
+    std::array<raster::Pixel, kTraceCount> aColours{};
+    for (std::size_t t = 0; t < kTraceCount; ++t)
+        aColours[t] = m_aTraces[t].Colour();
+    return aColours;
+}
 
-// The colour of every combination of coverage bits: the OR of the colours of its layers.
-using BitColours = std::array<raster::Pixel, 2 * CCoverage::kBackgroundBit>;
+void CWaveformPlot::MakeBitColours(const std::array<raster::Pixel, waveform::kTraceCount>& aTraceColours)
+{
+    // Each combination is the one without its lowest bit ORed with that bit's colour; a hidden
+    // layer adds black, which ORs to nothing.
+    m_aBitColours[0] = raster::kBlackPixel;
+    for (std::size_t nBits = 1; nBits < m_aBitColours.size(); ++nBits) {
+        const std::size_t nLowest = nBits & (~nBits + 1);
+        raster::Pixel lowest = m_backgroundColour;
+        if (nLowest != CCoverage::kBackgroundBit) {
+            const auto t = static_cast<std::size_t>(std::countr_zero(nLowest));
+            lowest = m_abComposedShown[t] ? aTraceColours[t] : raster::kBlackPixel;
+        }
+        m_aBitColours[nBits] = m_aBitColours[nBits & (nBits - 1)] | lowest;
+    }
+}
 
-} // namespace
+CompositeTarget CWaveformPlot::Target()
+{
+    return {m_coverage, m_bmComposite.Bits(), static_cast<std::size_t>(m_nWidth), m_aBitColours};
+}
 
-// The composite is the background ORed with every visible trace layer. It is rebuilt whole the
-// first time; after that only where a layer changed or was shown or hidden since the last time,
-// which gives the same pixels. Spans of different layers, or a layer's old and new ones, may
-// overlap; a pixel rebuilt twice comes out the same.
+// The drawing operations keep the composite current for the visibility composed last; what is left
+// is a change of visibility, which repaints the rows of each layer shown or hidden since, or, the
+// first time, the whole composite. Every pixel comes out as ORing the layers gives.
 void CWaveformPlot::Compose()
 {
     if (!CanDraw() || m_bmComposite.IsEmpty())
         return;
     std::array<bool, kTraceCount> abShown{};
-    auto nShownBits = static_cast<std::uint8_t>(CCoverage::kBackgroundBit);
-    for (std::size_t t = 0; t < kTraceCount; ++t) {
+    for (std::size_t t = 0; t < kTraceCount; ++t)
         abShown[t] = ShownFlagOf(static_cast<Trace>(t)) != 0;
-        if (abShown[t])
-            nShownBits = static_cast<std::uint8_t>(nShownBits | (1u << t));
-    }
-
-    BitColours aColour{};
-    aColour[0] = raster::kBlackPixel;
-    for (std::size_t nBits = 1; nBits < aColour.size(); ++nBits) {
-        const std::size_t nLowest = nBits & (~nBits + 1);
-        const raster::Pixel lowest = nLowest == CCoverage::kBackgroundBit
-                                         ? m_backgroundColour
-                                         : m_aTraces[static_cast<std::size_t>(std::countr_zero(nLowest))].Colour();
-        aColour[nBits] = aColour[nBits & (nBits - 1)] | lowest;
-    }
-    const auto nWidth = static_cast<std::size_t>(m_nWidth);
-    raster::Pixel* pComposite = m_bmComposite.Bits();
-    const auto rebuild = [&](std::size_t x, CTraceRaster::RowSpan rows) {
-        raster::Pixel* pPixel = pComposite + static_cast<std::size_t>(rows.nTop) * nWidth + x;
-        const std::uint8_t* pColumn = m_coverage.Column(x);
-        for (int y = rows.nTop; y < rows.nBottom; ++y, pPixel += nWidth)
-            *pPixel = aColour[pColumn[y] & nShownBits];
-    };
-
-    for (std::size_t t = 0; t < kTraceCount; ++t) {
-        CTraceRaster& traceRaster = m_aTraces[t];
-        if (m_bComposeWhole || (!abShown[t] && !m_abComposedShown[t])) {
-            // Nothing of a layer hidden then and now shows; a whole rebuild follows anyway.
-            traceRaster.TakeDirtyRows([](std::size_t, CTraceRaster::RowSpan) {});
-            continue;
-        }
-        if (abShown[t] != m_abComposedShown[t])
-            traceRaster.MarkCoveredRowsDirty();
-        traceRaster.TakeDirtyRows(rebuild);
-    }
-    if (m_bComposeWhole) {
-        for (std::size_t x = 0; x < nWidth; ++x)
-            rebuild(x, {0, m_nHeight});
-    }
+    if (!m_bComposeWhole && abShown == m_abComposedShown)
+        return;
+    const std::array<bool, kTraceCount> abWasShown = m_abComposedShown;
     m_abComposedShown = abShown;
-    m_bComposeWhole = false;
+    MakeBitColours(TraceColours());
+    const CompositeTarget target = Target();
+    if (m_bComposeWhole) {
+        const auto nWidth = static_cast<std::size_t>(m_nWidth);
+        for (int y = 0; y < m_nHeight; ++y) {
+            raster::Pixel* pRow = m_bmComposite.Scanline(y);
+            for (std::size_t x = 0; x < nWidth; ++x)
+                pRow[x] = m_aBitColours[m_coverage.Column(x)[y]];
+        }
+        m_bComposeWhole = false;
+        return;
+    }
+    for (std::size_t t = 0; t < kTraceCount; ++t) {
+        if (abShown[t] != abWasShown[t])
+            m_aTraces[t].RepaintCovered(target);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "raster/pen.h"
 
+#include <array>
+
 namespace {
 
 constexpr raster::Colorref kGreen = 0x0000FF00;
@@ -29,13 +31,24 @@ raster::Colorref CWaveformPlot::TraceColour(waveform::Trace trace) const
 void CWaveformPlot::DrawTrace(Trace trace)
 {
     CTraceRaster& traceRaster = m_aTraces[static_cast<std::size_t>(trace)];
-    if (!CanDraw() || traceRaster.Layer().IsEmpty())
+    if (!CanDraw() || !traceRaster.IsMade())
         return;
     ComputeRows(trace);
     // Widened for a screen of high resolution, the pen is a square nib, so that the trace keeps an
     // even weight at every slope; at the standard resolution it is the design's 2-pixel pen.
     const raster::Nib eNib = m_nPenScale > 1 ? raster::Nib::Square : raster::Nib::Beside;
-    traceRaster.Redraw(m_vRows, raster::MakePen(kTraceWidth * m_nPenScale, TraceColour(trace), eNib), m_coverage);
+    const raster::Pen pen = raster::MakePen(kTraceWidth * m_nPenScale, TraceColour(trace), eNib);
+    if (pen.nPixel != traceRaster.Colour()) {
+        std::array<raster::Pixel, kTraceCount> aColours = TraceColours();
+        aColours[static_cast<std::size_t>(trace)] = pen.nPixel;
+        MakeBitColours(aColours);
+    }
+    traceRaster.Redraw(m_vRows, pen, Target());
+}
+
+raster::CSurface CWaveformPlot::TraceLayer(waveform::Trace trace) const
+{
+    return m_aTraces[static_cast<std::size_t>(trace)].DrawLayer();
 }
 
 void CWaveformPlot::DrawVR()

@@ -25,120 +25,132 @@ void CCoverage::Reset()
 bool CTraceRaster::Make(int nWidth, int nHeight)
 {
     Reset();
-    m_bmLayer = raster::CSurface::Make(nWidth, nHeight);
-    if (m_bmLayer.IsEmpty())
+    if (nWidth <= 0 || nHeight <= 0)
         return false;
-    raster::FillBlack(m_bmLayer, m_bmLayer.Bounds());
     const auto nColumns = static_cast<std::size_t>(nWidth);
-    m_vCovers.assign(nColumns, raster::ColumnCover{});
-    m_vDirtyOld.assign(nColumns, RowSpan{});
-    m_vDirtyNew.assign(nColumns, RowSpan{});
+    try {
+        m_vCovers.assign(nColumns, raster::ColumnCover{});
+        m_vNewCovers.reserve(nColumns);
+        m_vRows.reserve(nColumns);
+    } catch (const std::bad_alloc&) {
+        Reset();
+        return false;
+    }
+    m_nHeight = nHeight;
     return true;
 }
 
 void CTraceRaster::Reset()
 {
-    m_bmLayer.Reset();
+    m_nHeight = 0;
     m_colour = 0;
     m_vRows.clear();
     m_vCovers.clear();
-    m_vDirtyOld.clear();
-    m_vDirtyNew.clear();
-    m_bDirty = false;
+    m_vNewCovers.clear();
 }
 
 namespace {
 
-// Widens span to take in the rows nTop .. nBottom - 1.
-void Extend(CTraceRaster::RowSpan& span, int nTop, int nBottom)
+// Sets (bOn) or clears the bit in rows nTop .. nBottom - 1 of column x, and writes each of their
+// composite pixels from the coverage byte it ends with.
+inline void PaintRows(const CompositeTarget& target, std::uint8_t nBit, std::size_t x, std::int64_t nTop,
+                      std::int64_t nBottom, bool bOn)
 {
-    if (span.IsEmpty()) {
-        span = {nTop, nBottom};
-    } else {
-        span.nTop = std::min(span.nTop, nTop);
-        span.nBottom = std::max(span.nBottom, nBottom);
+    if (nTop >= nBottom)
+        return;
+    std::uint8_t* pCoverage = target.coverage.Column(x) + nTop;
+    std::uint8_t* const pEnd = target.coverage.Column(x) + nBottom;
+    raster::Pixel* pPixel = target.pComposite + static_cast<std::size_t>(nTop) * target.nPitch + x;
+    const std::uint8_t nSet = bOn ? nBit : std::uint8_t{0};
+    const auto nKeep = static_cast<std::uint8_t>(~nBit);
+    for (; pCoverage != pEnd; ++pCoverage, pPixel += target.nPitch) {
+        const auto nBits = static_cast<std::uint8_t>((*pCoverage & nKeep) | nSet);
+        *pCoverage = nBits;
+        *pPixel = target.aColours[nBits];
     }
 }
 
 } // namespace
 
-inline void CTraceRaster::PaintRows(std::size_t x, std::int64_t nTop, std::int64_t nBottom, bool bOn, CCoverage& coverage)
+void CTraceRaster::Redraw(std::vector<int>& vRows, const raster::Pen& pen, const CompositeTarget& target)
 {
-    if (nTop >= nBottom)
-        return;
-    const auto nFrom = static_cast<std::size_t>(nTop);
-    const auto nTo = static_cast<std::size_t>(nBottom);
-    const auto nWidth = static_cast<std::size_t>(m_bmLayer.Width());
-    const raster::Pixel value = bOn ? m_colour : raster::kBlackPixel;
-    raster::Pixel* pPixel = m_bmLayer.Bits() + nFrom * nWidth + x;
-    for (std::size_t y = nFrom; y < nTo; ++y, pPixel += nWidth)
-        *pPixel = value;
-    std::uint8_t* pColumn = coverage.Column(x);
-    if (bOn) {
-        for (std::size_t y = nFrom; y < nTo; ++y)
-            pColumn[y] |= m_nBit;
-    } else {
-        const auto nKeep = static_cast<std::uint8_t>(~m_nBit);
-        for (std::size_t y = nFrom; y < nTo; ++y)
-            pColumn[y] &= nKeep;
-    }
-    Extend(bOn ? m_vDirtyNew[x] : m_vDirtyOld[x], static_cast<int>(nTop), static_cast<int>(nBottom));
-    m_bDirty = true;
-}
-
-void CTraceRaster::Redraw(std::vector<int>& vRows, const raster::Pen& pen, CCoverage& coverage)
-{
-    if (m_bmLayer.IsEmpty())
+    if (!IsMade())
         return;
     // A trace drawn in another colour than last time changes every pixel it covers; one drawn in
-    // the same colour through the same rows changes none. (The engine gives a layer one pen width
+    // the same colour through the same rows changes none. (The engine gives a trace one pen width
     // and nib from Make to Reset.)
     const bool bRecolour = m_colour != pen.nPixel;
     if (!bRecolour && vRows == m_vRows)
         return;
     m_colour = pen.nPixel;
+    m_nPenWidth = pen.nWidth;
+    m_eNib = pen.eNib;
 
     const std::size_t nWidth = m_vCovers.size();
     m_vNewCovers.resize(nWidth);
-    raster::CoverColumns(vRows, pen.nWidth, pen.eNib, m_bmLayer.Height(), m_vNewCovers);
-    const std::int64_t nHeight = m_bmLayer.Height();
+    raster::CoverColumns(vRows, pen.nWidth, pen.eNib, m_nHeight, m_vNewCovers);
+    const std::int64_t nHeight = m_nHeight;
     for (std::size_t x = 0; x < nWidth; ++x) {
         const raster::ColumnCover& was = m_vCovers[x];
         const raster::ColumnCover& now = m_vNewCovers[x];
         if (!was.bGaps && !now.bGaps) {
             if (!bRecolour && was == now)
                 continue;
+            // Clear what the new run leaves of the old one.
+            PaintRows(target, m_nBit, x, was.nTop, std::min(was.nBottom, now.nTop), false);
+            PaintRows(target, m_nBit, x, std::max(was.nTop, now.nBottom), was.nBottom, false);
             if (bRecolour || was.IsEmpty() || now.IsEmpty()) {
-                // Clear what the new run leaves and paint all of the new run.
-                PaintRows(x, was.nTop, std::min(was.nBottom, now.nTop), false, coverage);
-                PaintRows(x, std::max(was.nTop, now.nBottom), was.nBottom, false, coverage);
-                PaintRows(x, now.nTop, now.nBottom, true, coverage);
+                PaintRows(target, m_nBit, x, now.nTop, now.nBottom, true);
             } else {
-                // Two runs of one colour: only the rows in one and not the other change.
-                PaintRows(x, was.nTop, std::min(was.nBottom, now.nTop), false, coverage);
-                PaintRows(x, std::max(was.nTop, now.nBottom), was.nBottom, false, coverage);
-                PaintRows(x, now.nTop, std::min(now.nBottom, was.nTop), true, coverage);
-                PaintRows(x, std::max(now.nTop, was.nBottom), now.nBottom, true, coverage);
+                // Two runs of one colour: only the rows in the new one and not the old change.
+                PaintRows(target, m_nBit, x, now.nTop, std::min(now.nBottom, was.nTop), true);
+                PaintRows(target, m_nBit, x, std::max(now.nTop, was.nBottom), now.nBottom, true);
             }
             continue;
         }
         // Rare: a column whose rows may not be one run. Clear all it held and draw each piece.
-        PaintRows(x, was.nTop, was.nBottom, false, coverage);
+        PaintRows(target, m_nBit, x, was.nTop, was.nBottom, false);
         raster::ForEachPieceOfColumn(vRows, x, pen.nWidth, pen.eNib, [&](std::int64_t nTop, std::int64_t nBottom) {
-            PaintRows(x, std::max<std::int64_t>(nTop, 0), std::min(nBottom, nHeight), true, coverage);
+            PaintRows(target, m_nBit, x, std::max<std::int64_t>(nTop, 0), std::min(nBottom, nHeight), true);
         });
     }
     m_vRows.swap(vRows);
     m_vCovers.swap(m_vNewCovers);
 }
 
-void CTraceRaster::MarkCoveredRowsDirty()
+void CTraceRaster::RepaintCovered(const CompositeTarget& target) const
 {
     for (std::size_t x = 0; x < m_vCovers.size(); ++x) {
         const raster::ColumnCover& cover = m_vCovers[x];
-        if (cover.IsEmpty())
-            continue;
-        Extend(m_vDirtyNew[x], cover.nTop, cover.nBottom);
-        m_bDirty = true;
+        const std::uint8_t* pCoverage = target.coverage.Column(x);
+        raster::Pixel* pPixel = target.pComposite + static_cast<std::size_t>(cover.nTop) * target.nPitch + x;
+        for (int y = cover.nTop; y < cover.nBottom; ++y, pPixel += target.nPitch)
+            *pPixel = target.aColours[pCoverage[y]];
     }
+}
+
+raster::CSurface CTraceRaster::DrawLayer() const
+{
+    if (!IsMade())
+        return {};
+    raster::CSurface layer = raster::CSurface::Make(static_cast<int>(m_vCovers.size()), m_nHeight);
+    if (layer.IsEmpty())
+        return layer;
+    raster::FillBlack(layer, layer.Bounds());
+    const auto nWidth = static_cast<std::size_t>(layer.Width());
+    const auto paint = [&](std::size_t x, std::int64_t nTop, std::int64_t nBottom) {
+        raster::Pixel* pPixel = layer.Bits() + static_cast<std::size_t>(std::max<std::int64_t>(nTop, 0)) * nWidth + x;
+        for (std::int64_t y = std::max<std::int64_t>(nTop, 0); y < std::min<std::int64_t>(nBottom, m_nHeight); ++y, pPixel += nWidth)
+            *pPixel = m_colour;
+    };
+    for (std::size_t x = 0; x < m_vCovers.size(); ++x) {
+        const raster::ColumnCover& cover = m_vCovers[x];
+        if (!cover.bGaps) {
+            paint(x, cover.nTop, cover.nBottom);
+            continue;
+        }
+        raster::ForEachPieceOfColumn(m_vRows, x, m_nPenWidth, m_eNib,
+                                     [&](std::int64_t nTop, std::int64_t nBottom) { paint(x, nTop, nBottom); });
+    }
+    return layer;
 }

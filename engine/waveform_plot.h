@@ -73,12 +73,15 @@ public:
     // The colour a trace is drawn in, in the current source mode.
     [[nodiscard]] raster::Colorref TraceColour(waveform::Trace trace) const;
 
+    // A trace's layer as it was last drawn: black but for the trace. No layer is kept, so this
+    // draws one; empty when the layers are not made.
+    [[nodiscard]] raster::CSurface TraceLayer(waveform::Trace trace) const;
+
 private:
     using Trace = waveform::Trace;
     static constexpr std::size_t kTraceCount = waveform::kTraceCount;
 
-    // The five trace rasters, in the order of waveform::Trace; each owns its layer. They come
-    // before the fields so that the layer fields below can name their layers.
+    // The five trace rasters, in the order of waveform::Trace.
     std::array<CTraceRaster, kTraceCount> m_aTraces{CTraceRaster(1u << 0), CTraceRaster(1u << 1), CTraceRaster(1u << 2),
                                                      CTraceRaster(1u << 3), CTraceRaster(1u << 4)};
 
@@ -103,13 +106,6 @@ public:
     int m_nHeight = 0;
     int m_nPenScale = 1;
     raster::CSurface m_bmBackground;
-    // The trace layers, written by their trace rasters alone. The program never reads them: the
-    // composite is built from the coverage, which mirrors them.
-    const raster::CSurface& m_bmVin = m_aTraces[static_cast<std::size_t>(Trace::Vin)].Layer();
-    const raster::CSurface& m_bmIin = m_aTraces[static_cast<std::size_t>(Trace::Iin)].Layer();
-    const raster::CSurface& m_bmVR = m_aTraces[static_cast<std::size_t>(Trace::VR)].Layer();
-    const raster::CSurface& m_bmVL = m_aTraces[static_cast<std::size_t>(Trace::VL)].Layer();
-    const raster::CSurface& m_bmVC = m_aTraces[static_cast<std::size_t>(Trace::VC)].Layer();
     raster::CSurface m_bmComposite;
 
     // What the owner reads.
@@ -131,16 +127,18 @@ private:
     void PrepareSineTables();
     void PreparePhaseTables();
     [[nodiscard]] int RowOf(double dValue) const;
-    void ComposeWhole(std::uint8_t nShownBits);
     void SetComponent(double& dComponent, double dValue, void (CWaveformPlot::*pDrawOwnLayer)());
     void SetShown(BOOL& bShown, BOOL bShow);
     void ComposeAndRefresh();
+    [[nodiscard]] std::array<raster::Pixel, kTraceCount> TraceColours() const;
+    void MakeBitColours(const std::array<raster::Pixel, kTraceCount>& aTraceColours);
+    [[nodiscard]] CompositeTarget Target();
 
-    // The composite is rebuilt only where a layer changed, or was shown or hidden, since the last
-    // compose (each trace raster's dirty spans), and from the coverage rather than from the layers.
-    // It stays exact: every pixel outside the spans is already what a whole rebuild gives.
+    // Which layers cover each pixel; the composite is written from it through m_aBitColours, the
+    // colour of each combination of bits for the trace colours and the visibility composed last.
     CCoverage m_coverage;
     raster::Pixel m_backgroundColour = raster::kBlackPixel;
+    BitColours m_aBitColours{};
     std::array<bool, kTraceCount> m_abComposedShown{};
     bool m_bComposeWhole = true;
     // The rows of the trace being drawn; the trace raster hands back its old ones to use next.

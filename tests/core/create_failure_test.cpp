@@ -47,8 +47,8 @@ TEST_P(LayerFailure, FreesTheLayersAlreadyMadeAndKeepsWorkingWithout)
     EXPECT_EQ(plot.Create(&owner, 371, 220, 1.0, 2.0, 3.0), FALSE);
     g_nFailAt = 0;
 
-    for (const raster::CSurface* pLayer : reference::AllLayers(plot))
-        EXPECT_TRUE(pLayer->IsEmpty());
+    for (const raster::CSurface& layer : reference::AllLayers(plot))
+        EXPECT_TRUE(layer.IsEmpty());
     // What was recorded before the layers stays; the impedance was never computed.
     EXPECT_EQ(plot.m_pDlg, &owner);
     EXPECT_EQ(plot.m_nWidth, 371);
@@ -66,7 +66,7 @@ TEST_P(LayerFailure, FreesTheLayersAlreadyMadeAndKeepsWorkingWithout)
     EXPECT_TRUE(plot.m_bmComposite.IsEmpty());
 }
 
-// The background first, then the five trace layers and the composite; the coverage last.
-INSTANTIATE_TEST_SUITE_P(EachLayer, LayerFailure, ::testing::Range(1, 9));
+// The background, the composite, the coverage: no trace layer is kept, so there is none to fail.
+INSTANTIATE_TEST_SUITE_P(EachLayer, LayerFailure, ::testing::Range(1, 4));
 
 } // namespace

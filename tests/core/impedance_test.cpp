@@ -32,8 +32,8 @@ TEST(PlotDefaults, ANewPlotHoldsTheStartingValuesAndNoLayers)
     EXPECT_EQ(plot.m_pDlg, nullptr);
     EXPECT_EQ(plot.m_nWidth, 0);
     EXPECT_EQ(plot.m_nHeight, 0);
-    for (const raster::CSurface* pLayer : reference::AllLayers(plot))
-        EXPECT_TRUE(pLayer->IsEmpty());
+    for (const raster::CSurface& layer : reference::AllLayers(plot))
+        EXPECT_TRUE(layer.IsEmpty());
 }
 
 struct ImpedanceCase {

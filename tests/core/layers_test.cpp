@@ -25,9 +25,9 @@ TEST_P(CreatedPlot, HoldsTheBackgroundEveryTraceAndTheirComposite)
     CWaveformPlot plot;
     ASSERT_EQ(plot.Create(&owner, c.nWidth, c.nHeight, 1.0, 1.0, 1.0), TRUE);
 
-    for (const raster::CSurface* pLayer : reference::AllLayers(plot)) {
-        EXPECT_EQ(pLayer->Width(), c.nWidth);
-        EXPECT_EQ(pLayer->Height(), c.nHeight);
+    for (const raster::CSurface& layer : reference::AllLayers(plot)) {
+        EXPECT_EQ(layer.Width(), c.nWidth);
+        EXPECT_EQ(layer.Height(), c.nHeight);
     }
     EXPECT_EQ(FirstDifference(plot.m_bmBackground, reference::RenderBackground(c.nWidth, c.nHeight)), "");
     for (reference::Trace trace : reference::kAllTraces)
@@ -180,8 +180,8 @@ TEST(CreateFailure, ASizeWithNoLayerLeavesNoSurfaceButKeepsTheState)
     EXPECT_EQ(plot.m_nHeight, 220);
     EXPECT_EQ(plot.m_dR, 2.0);
     EXPECT_EQ(plot.m_nCenterY, 110);
-    for (const raster::CSurface* pLayer : reference::AllLayers(plot))
-        EXPECT_TRUE(pLayer->IsEmpty());
+    for (const raster::CSurface& layer : reference::AllLayers(plot))
+        EXPECT_TRUE(layer.IsEmpty());
     EXPECT_TRUE(owner.m_impedances.empty());
 }
 
@@ -192,8 +192,8 @@ TEST(Layers, DeleteLayersFreesEveryLayerOnceAndKeepsTheRest)
     ASSERT_EQ(plot.Create(&owner, 40, 30, 1.0, 1.0, 1.0), TRUE);
     plot.DeleteLayers();
     plot.DeleteLayers();
-    for (const raster::CSurface* pLayer : reference::AllLayers(plot))
-        EXPECT_TRUE(pLayer->IsEmpty());
+    for (const raster::CSurface& layer : reference::AllLayers(plot))
+        EXPECT_TRUE(layer.IsEmpty());
     EXPECT_EQ(plot.m_nWidth, 40);
     EXPECT_EQ(plot.m_nCenterY, 15);
     EXPECT_EQ(plot.m_pDlg, &owner);

@@ -63,21 +63,23 @@ const char* NameOf(Trace trace)
     return "?";
 }
 
-const raster::CSurface& LayerOf(const CWaveformPlot& plot, Trace trace)
+raster::CSurface LayerOf(const CWaveformPlot& plot, Trace trace)
 {
     switch (trace) {
-    case Trace::Vin: return plot.m_bmVin;
-    case Trace::Iin: return plot.m_bmIin;
-    case Trace::VR: return plot.m_bmVR;
-    case Trace::VL: return plot.m_bmVL;
-    case Trace::VC: return plot.m_bmVC;
+    case Trace::Vin: return plot.TraceLayer(waveform::Trace::Vin);
+    case Trace::Iin: return plot.TraceLayer(waveform::Trace::Iin);
+    case Trace::VR: return plot.TraceLayer(waveform::Trace::VR);
+    case Trace::VL: return plot.TraceLayer(waveform::Trace::VL);
+    case Trace::VC: return plot.TraceLayer(waveform::Trace::VC);
     }
-    return plot.m_bmVin;
+    return {};
 }
 
-std::array<const raster::CSurface*, 7> AllLayers(const CWaveformPlot& plot)
+std::array<raster::CSurface, 7> AllLayers(const CWaveformPlot& plot)
 {
-    return {&plot.m_bmBackground, &plot.m_bmVin, &plot.m_bmIin, &plot.m_bmVR, &plot.m_bmVL, &plot.m_bmVC, &plot.m_bmComposite};
+    return {CopyOf(plot.m_bmBackground),    LayerOf(plot, Trace::Vin), LayerOf(plot, Trace::Iin),
+            LayerOf(plot, Trace::VR),       LayerOf(plot, Trace::VL),  LayerOf(plot, Trace::VC),
+            CopyOf(plot.m_bmComposite)};
 }
 
 void DrawPolyline(raster::CSurface& surface, const raster::Pen& pen, int nFirstX, std::span<const int> rows)

@@ -38,9 +38,10 @@ enum class Trace { Vin, Iin, VR, VL, VC };
 inline constexpr Trace kAllTraces[] = {Trace::Vin, Trace::Iin, Trace::VR, Trace::VL, Trace::VC};
 
 [[nodiscard]] const char* NameOf(Trace trace);
-[[nodiscard]] const raster::CSurface& LayerOf(const CWaveformPlot& plot, Trace trace);
-// The seven layers in the order Create makes them: the background, the five traces, the composite.
-[[nodiscard]] std::array<const raster::CSurface*, 7> AllLayers(const CWaveformPlot& plot);
+// The trace's layer as the engine draws it on demand.
+[[nodiscard]] raster::CSurface LayerOf(const CWaveformPlot& plot, Trace trace);
+// Copies of the seven layers in the design's order: the background, the five traces, the composite.
+[[nodiscard]] std::array<raster::CSurface, 7> AllLayers(const CWaveformPlot& plot);
 
 // The trace's value at column x, from the plot's value function.
 [[nodiscard]] double ValueOf(const CWaveformPlot& plot, Trace trace, double x);

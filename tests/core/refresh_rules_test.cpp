@@ -119,7 +119,7 @@ TEST_F(Setters, AHiddenTraceIsKeptCurrentAndShowsItsNewStateWhenShownAgain)
     CRecordingOwner otherOwner;
     CWaveformPlot fresh;
     ASSERT_EQ(fresh.Create(&otherOwner, 371, 220, 5.0, 1.0, 1.0), TRUE);
-    EXPECT_EQ(FirstDifference(m_plot.m_bmVR, fresh.m_bmVR), "");
+    EXPECT_EQ(FirstDifference(reference::LayerOf(m_plot, Trace::VR), reference::LayerOf(fresh, Trace::VR)), "");
     EXPECT_EQ(FirstDifference(m_plot.m_bmComposite, fresh.m_bmComposite), "");
 }
 
@@ -138,8 +138,9 @@ TEST_F(Setters, FlagsAreStoredAsGivenAndConstantINegatesItsArgument)
     // 2 selects constant voltage: the source voltage is white.
     const raster::Pixel kWhite = 0xFFFFFFFF;
     bool bWhite = false;
+    const raster::CSurface vin = reference::LayerOf(m_plot, Trace::Vin);
     for (int y = 0; y < 220 && !bWhite; ++y)
-        bWhite = m_plot.m_bmVin.At(100, y) == kWhite;
+        bWhite = vin.At(100, y) == kWhite;
     EXPECT_TRUE(bWhite);
 }
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,10 +47,11 @@ TEST_P(TraceRow, IsTheZeroLineLessTheTruncatedProduct)
     plot.DrawVL();
 
     const int nRow = plot.m_nCenterY + c.nRowFromCenter;
+    const raster::CSurface vl = reference::LayerOf(plot, reference::Trace::VL);
     const raster::Pixel kYellow = raster::PixelFromColorref(0x0000FFFF);
     for (int y = 0; y < 41; ++y) {
-        EXPECT_EQ(plot.m_bmVL.At(0, y), (y == nRow || y == nRow + 1) ? kYellow : raster::kBlackPixel) << "row " << y;
-        EXPECT_EQ(plot.m_bmVL.At(1, y), raster::kBlackPixel) << "row " << y;
+        EXPECT_EQ(vl.At(0, y), (y == nRow || y == nRow + 1) ? kYellow : raster::kBlackPixel) << "row " << y;
+        EXPECT_EQ(vl.At(1, y), raster::kBlackPixel) << "row " << y;
     }
 }
 
@@ -215,10 +217,11 @@ TEST(TraceLayers, FarValuesAreClippedNotDrawnAlongTheEdge)
     CRecordingOwner owner;
     CWaveformPlot plot;
     ASSERT_EQ(plot.Create(&owner, 371, 220, 0.1, 10.0, 0.1), TRUE);
+    const raster::CSurface vl = reference::LayerOf(plot, reference::Trace::VL);
     for (int nRow : {0, 1, 218, 219}) {
         int nInked = 0;
         for (int x = 0; x < 371; ++x)
-            nInked += plot.m_bmVL.At(x, nRow) != raster::kBlackPixel;
+            nInked += vl.At(x, nRow) != raster::kBlackPixel;
         EXPECT_LE(nInked, 12) << "row " << nRow;
     }
 }
@@ -233,19 +236,38 @@ TEST(TraceLayers, AOneColumnLayerStaysBlack)
             EXPECT_EQ(reference::LayerOf(plot, trace).At(0, y), raster::kBlackPixel);
 }
 
-TEST(TraceLayers, DrawingAllTracesLeavesTheCompositeAndTheOwnerAlone)
+// Drawing writes the composite pixels it changes: after every drawing operation the composite is
+// the OR of the background and the visible layers, and the owner is not asked to repaint.
+TEST(TraceLayers, EachDrawingLeavesTheCompositeCurrentAndTheOwnerAlone)
 {
     CRecordingOwner owner;
     CWaveformPlot plot;
-    ASSERT_EQ(plot.Create(&owner, 100, 60, 1.0, 1.0, 1.0), TRUE);
+    ASSERT_EQ(plot.Create(&owner, 100, 60, 1.0, 1.0, 2.0), TRUE);
+    plot.ShowVL(FALSE);
     owner.Clear();
     plot.m_dR = 5.0;
+    plot.m_bConstantV = FALSE;
     plot.ComputeImpedance();
-    const raster::CSurface before = reference::CopyOf(plot.m_bmComposite);
+    owner.Clear();
+    const std::pair<reference::Trace, void (CWaveformPlot::*)()> drawings[] = {
+        {reference::Trace::VR, &CWaveformPlot::DrawVR},   {reference::Trace::VL, &CWaveformPlot::DrawVL},
+        {reference::Trace::VC, &CWaveformPlot::DrawVC},   {reference::Trace::Vin, &CWaveformPlot::DrawVin},
+        {reference::Trace::Iin, &CWaveformPlot::DrawIin},
+    };
+    for (const auto& [trace, pDraw] : drawings) {
+        const raster::CSurface before = reference::CopyOf(plot.m_bmComposite);
+        (plot.*pDraw)();
+        EXPECT_EQ(FirstDifference(reference::LayerOf(plot, trace), reference::RenderTrace(plot, trace)), "")
+            << reference::NameOf(trace);
+        EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "") << reference::NameOf(trace);
+        // Hidden, V(L) changes no pixel of the composite; every other drawing here changes some.
+        EXPECT_EQ(FirstDifference(plot.m_bmComposite, before).empty(), trace == reference::Trace::VL)
+            << reference::NameOf(trace);
+    }
     plot.DrawAllTraces();
-    EXPECT_EQ(FirstDifference(plot.m_bmComposite, before), "");
+    EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "");
     EXPECT_EQ(owner.m_nRefreshes, 0);
-    EXPECT_EQ(FirstDifference(plot.m_bmVR, reference::RenderTrace(plot, reference::Trace::VR)), "");
+    EXPECT_TRUE(owner.m_impedances.empty());
 }
 
 } // namespace

@@ -121,8 +121,8 @@ std::string DifferenceOf(const raster::CSurface& a, const raster::CSurface& b)
 //
 // What holds after every operation: the layers are all made at the plot's size or none is; the
 // background is the axes; every trace layer is the plain rendering of the plot's state; the
-// composite is exactly the background ORed with the visible layers, except right after a Draw..
-// that no Compose has followed yet, which must leave the composite alone; the owner was asked to
+// composite is exactly the background ORed with the visible layers, right after a Draw.. too, as
+// drawing writes the composite pixels it changes; the owner was asked to
 // repaint once by each setter and never otherwise; once Z and the phase have been handed over,
 // they are those of the stored R, L and C. After ComputeImpedance and the component setters, C is
 // at least 0.1 (and exactly 0.1 where it was not).
@@ -159,7 +159,6 @@ private:
         case Op::Create: return PerformCreate(input);
         case Op::DeleteLayers:
             m_plot.DeleteLayers();
-            m_bComposePending = false;
             return;
         case Op::ComputeImpedance: {
             const double dC = m_plot.m_dC;
@@ -184,18 +183,12 @@ private:
         case Op::SetFullScale:
             m_plot.SetFullScale(input.Double());
             return Refreshed();
-        case Op::Draw: {
-            const std::span<const raster::Pixel> spComposite = PixelsOf(m_plot.m_bmComposite);
-            const std::vector<raster::Pixel> vBefore(spComposite.begin(), spComposite.end());
+        case Op::Draw:
+            // The composite follows the drawing at once; CheckLayers holds it to the layers.
             (m_plot.*kDrawers[input.Byte() % kDrawers.size()])();
-            Require(std::equal(vBefore.begin(), vBefore.end(), spComposite.begin(), spComposite.end()),
-                    "drawing a trace changed the composite");
-            m_bComposePending = !m_plot.m_bmComposite.IsEmpty();
             return;
-        }
         case Op::Compose:
             m_plot.Compose();
-            m_bComposePending = false;
             return;
         }
     }
@@ -221,7 +214,6 @@ private:
         }
         Require(m_plot.m_nWidth == size.nWidth && m_plot.m_nHeight == size.nHeight, "the size is not recorded");
         Require(SameDouble(m_plot.m_dR, dR) && SameDouble(m_plot.m_dL, dL), "R or L is not recorded as given");
-        m_bComposePending = false;
         if (!IsAffordable(size)) {
             Require(bMade == FALSE, "Create succeeded at a size that cannot be allocated");
             Require(m_plot.m_bmBackground.IsEmpty() && m_plot.m_bmComposite.IsEmpty(), "a failed Create left layers");
@@ -252,7 +244,6 @@ private:
     {
         if (IsOwned())
             ++m_nExpectedRefreshes;
-        m_bComposePending = false;
     }
 
     void CheckState()
@@ -271,16 +262,16 @@ private:
 
     void CheckLayers()
     {
-        const std::array<const raster::CSurface*, 7> layers = reference::AllLayers(m_plot);
+        const std::array<raster::CSurface, 7> layers = reference::AllLayers(m_plot);
         if (m_plot.m_bmBackground.IsEmpty()) {
-            for (const raster::CSurface* pLayer : layers)
-                Require(pLayer->IsEmpty(), "some layers are made and some are not");
+            for (const raster::CSurface& layer : layers)
+                Require(layer.IsEmpty(), "some layers are made and some are not");
             return;
         }
         const int nWidth = m_plot.m_nWidth;
         const int nHeight = m_plot.m_nHeight;
-        for (const raster::CSurface* pLayer : layers)
-            Require(pLayer->Width() == nWidth && pLayer->Height() == nHeight, "a layer is not the plot's size");
+        for (const raster::CSurface& layer : layers)
+            Require(layer.Width() == nWidth && layer.Height() == nHeight, "a layer is not the plot's size");
         m_nPixelsChecked += std::int64_t{nWidth} * nHeight;
 
         const std::string background =
@@ -291,8 +282,7 @@ private:
                 DifferenceOf(reference::LayerOf(m_plot, trace), reference::RenderTrace(m_plot, trace));
             Require(difference.empty(), std::string(reference::NameOf(trace)) + " differs from its rendering: " + difference);
         }
-        if (!m_bComposePending)
-            CheckComposite();
+        CheckComposite();
     }
 
     void CheckComposite() const
@@ -325,7 +315,6 @@ private:
     int m_nStep = 0;
     int m_nExpectedRefreshes = 0;
     bool m_bImpedanceHandedOver = false;
-    bool m_bComposePending = false;
     std::int64_t m_nPixelsChecked = 0;
 };
 

@@ -138,8 +138,8 @@ void TestHighDpi::drawsLinesAsHeavyAsAtRatioOne()
     CRecordingOwner owner;
     CWaveformPlot atRatioOne;
     QCOMPARE(atRatioOne.Create(&owner, kPlotRect.width(), kPlotRect.height(), 1.0, 1.0, 1.0), TRUE);
-    QCOMPARE(LitInColumn(atRatioOne.m_bmVin, kPlotRect.width() / 12), 2);
-    QCOMPARE(LitInColumn(plot.m_bmVin, plot.m_nWidth / 12 + kRatio), 2 * kRatio);
+    QCOMPARE(LitInColumn(atRatioOne.TraceLayer(waveform::Trace::Vin), kPlotRect.width() / 12), 2);
+    QCOMPARE(LitInColumn(plot.TraceLayer(waveform::Trace::Vin), plot.m_nWidth / 12 + kRatio), 2 * kRatio);
 }
 
 void TestHighDpi::drawsTheSchematicAndTheLogoForTheScreen()
