@@ -1,5 +1,7 @@
 #include "engine/waveform_plot.h"
 
+#include "raster/simd_clones.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -20,6 +22,28 @@ constexpr double kFastProductLimit = 1073741824.0;
 // zero and differ from the library's by less than 1e-14, so this is more than the difference in
 // every column; a wider margin only sends more columns to the value function.
 constexpr double kRelativeMargin = 3e-12;
+
+// The rows m_nCenterY - trunc(((a s[x] + b c[x]) x amplitude) x pixels per unit), computed without
+// a branch so that the compiler can do several columns at once; pSlow[x] is set where the row must
+// come from the value function instead: where the product is not finite or not below
+// kFastProductLimit, or where it lies within dMargin of a whole number (a negative margin takes
+// every finite product as exact). Below kFastProductLimit the truncation fits an int, and so does
+// the row, for any zero line of a layer that can be made.
+SINORA_VECTOR_CLONES void RowsFromSines(const double* __restrict pS, const double* __restrict pC, double dA, double dB,
+                                        double dAmplitude, double dPixelsPerUnit, int nCenterY, double dMargin,
+                                        std::size_t nWidth, int* __restrict pRows, int* __restrict pSlow)
+{
+    for (std::size_t x = 0; x < nWidth; ++x) {
+        const double dSine = dA * pS[x] + dB * pC[x];
+        const double dProduct = (dSine * dAmplitude) * dPixelsPerUnit;
+        const int bNear = std::fabs(dProduct) < kFastProductLimit;
+        const double dSafe = bNear ? dProduct : 0.5;
+        const int nTrunc = static_cast<int>(dSafe);
+        const double dFraction = std::fabs(dSafe - static_cast<double>(nTrunc));
+        pRows[x] = nCenterY - nTrunc;
+        pSlow[x] = (bNear ^ 1) | (dFraction <= dMargin) | (dFraction >= 1.0 - dMargin);
+    }
+}
 
 } // namespace
 
@@ -77,46 +101,42 @@ void CWaveformPlot::PreparePhaseTables()
 // Fills m_vRows with the row of the trace at every column: exactly the rows of RowOf(Value..(x)).
 //
 // Sines that do not depend on the circuit come from the tables, bit for bit the value functions'
-// own. Sines shifted by the phase are formed from the tables by the angle-sum rule, which differs
-// from the library's sine of the rounded argument by less than 1e-14. The truncated product can
-// only differ where it lies that close to a whole number; there, and wherever anything is not
-// finite or is far off the layer, the row is taken from the value function itself.
+// own; times 1 plus 0 times another table they stay the same (but for the sign of a zero, which
+// truncates to the same row). Sines shifted by the phase are formed from the tables by the
+// angle-sum rule, which differs from the library's sine of the rounded argument by less than
+// 1e-14. The truncated product can only differ where it lies that close to a whole number; there,
+// and wherever anything is not finite or is far off the layer, the row is taken from the value
+// function itself.
 void CWaveformPlot::ComputeRows(Trace trace)
 {
     PrepareSineTables();
     const auto nWidth = static_cast<std::size_t>(m_nWidth);
     m_vRows.resize(nWidth);
+    m_vSlowRows.resize(nWidth);
 
     const waveform::Formula formula = waveform::FormulaOf(trace, m_bConstantV != 0);
     const double dAmplitude = AmplitudeOf(formula.eAmplitude);
-    const std::vector<double>* pTable = nullptr;
-    switch (formula.eSine) {
-    case Sine::Theta: pTable = &m_vSinTheta; break;
-    case Sine::ThetaPlusQ: pTable = &m_vSinThetaPlusQ; break;
-    case Sine::ThetaMinusQ: pTable = &m_vSinThetaMinusQ; break;
-    default: break;
-    }
-    if (pTable != nullptr) {
-        // The value function's very sine times its amplitude: the value itself.
-        for (std::size_t x = 0; x < nWidth; ++x)
-            m_vRows[x] = RowOf((*pTable)[x] * dAmplitude);
-        return;
-    }
-
-    // Each remaining sine is a * s[x] + b * c[x] for per-column tables s, c and coefficients a, b.
+    // Each sine is a * s[x] + b * c[x] for per-column tables s, c and coefficients a, b.
     static const double s_dSinQ = std::sin(kQuarterPeriod);
     static const double s_dCosQ = std::cos(kQuarterPeriod);
-    const double* pS = nullptr;
-    const double* pC = nullptr;
+    const double* pS = m_vSinTheta.data();
+    const double* pC = m_vCosTheta.data();
     double dA = 1.0;
     double dB = 0.0;
-    if (formula.eSine == Sine::PlusPhase) {
+    double dMargin = -1.0;
+    switch (formula.eSine) {
+    case Sine::Theta: break;
+    case Sine::ThetaPlusQ: pS = m_vSinThetaPlusQ.data(); break;
+    case Sine::ThetaMinusQ: pS = m_vSinThetaMinusQ.data(); break;
+    case Sine::PlusPhase:
         // sin(theta + phi) = sin theta cos phi + cos theta sin phi.
-        pS = m_vSinTheta.data();
-        pC = m_vCosTheta.data();
         dA = std::cos(m_dPhase);
         dB = std::sin(m_dPhase);
-    } else {
+        dMargin = std::fabs(dAmplitude * m_dPixelsPerUnit) * kRelativeMargin;
+        break;
+    case Sine::LessPhase:
+    case Sine::LessPhasePlusQ:
+    case Sine::LessPhaseMinusQ:
         // With A = theta - phi: sin A itself, or sin(A +- Q) = sin A cos Q +- cos A sin Q.
         PreparePhaseTables();
         pS = m_vSinLessPhase.data();
@@ -125,21 +145,13 @@ void CWaveformPlot::ComputeRows(Trace trace)
             dA = s_dCosQ;
             dB = formula.eSine == Sine::LessPhasePlusQ ? s_dSinQ : -s_dSinQ;
         }
+        dMargin = std::fabs(dAmplitude * m_dPixelsPerUnit) * kRelativeMargin;
+        break;
     }
-    const double dMargin = std::fabs(dAmplitude * m_dPixelsPerUnit) * kRelativeMargin;
+    RowsFromSines(pS, pC, dA, dB, dAmplitude, m_dPixelsPerUnit, m_nCenterY, dMargin, nWidth, m_vRows.data(),
+                  m_vSlowRows.data());
     for (std::size_t x = 0; x < nWidth; ++x) {
-        // For sin A alone, b = 0 adds a zero and changes nothing but the sign of a zero, which
-        // truncates to the same row.
-        const double dSine = dA * pS[x] + dB * pC[x];
-        const double dProduct = (dSine * dAmplitude) * m_dPixelsPerUnit;
-        if (std::fabs(dProduct) < kFastProductLimit) {
-            const auto nTrunc = static_cast<std::int64_t>(dProduct);
-            const double dFraction = std::fabs(dProduct - static_cast<double>(nTrunc));
-            if (dFraction > dMargin && dFraction < 1.0 - dMargin) {
-                m_vRows[x] = static_cast<int>(std::int64_t{m_nCenterY} - nTrunc);
-                continue;
-            }
-        }
-        m_vRows[x] = RowOf(ValueOf(trace, static_cast<double>(x)));
+        if (m_vSlowRows[x] != 0)
+            m_vRows[x] = RowOf(ValueOf(trace, static_cast<double>(x)));
     }
 }

@@ -143,6 +143,8 @@ private:
     bool m_bComposeWhole = true;
     // The rows of the trace being drawn; the trace raster hands back its old ones to use next.
     std::vector<int> m_vRows;
+    // Per column, nonzero where the fast row computation leaves the row to the value function.
+    std::vector<int> m_vSlowRows;
 
     // The sines that do not depend on the circuit, per column, for the advance they were made
     // with: sin and cos of the angle, and the sine a quarter period ahead and behind.

@@ -158,6 +158,15 @@ inline void CoverColumnsPen2(std::span<const int> rows, int nHeight, std::span<C
     }
 }
 
+// Rows within this distance of zero let CoverColumnsPen2Vector work in 32 bits: every sum and
+// difference it forms stays far inside int.
+inline constexpr int kVectorRowLimit = 1 << 29;
+
+// The covers of CoverColumnsPen2, each column computed on its own from the three segments that can
+// reach it, in 32 bits, so that the compiler can do several columns at once. false, with nothing
+// written, when some row lies beyond kVectorRowLimit; then only CoverColumnsPen2 is exact.
+[[nodiscard]] bool CoverColumnsPen2Vector(std::span<const int> rows, int nHeight, std::span<ColumnCover> covers);
+
 } // namespace detail
 
 // Fills covers[x] for every column x of the polyline through (x, rows[x]) drawn with a pen
@@ -166,10 +175,13 @@ inline void CoverColumnsPen2(std::span<const int> rows, int nHeight, std::span<C
 // to column, and the square nib only widens it.
 inline void CoverColumns(std::span<const int> rows, int nPenWidth, Nib eNib, int nHeight, std::span<ColumnCover> covers)
 {
-    if (nPenWidth == 2 && eNib == Nib::Beside)
-        detail::CoverColumnsPen2(rows, nHeight, covers);
-    else
+    if (nPenWidth == 2 && eNib == Nib::Beside) {
+        if (!detail::CoverColumnsPen2Vector(rows, nHeight, covers))
+            detail::CoverColumnsPen2(rows, nHeight, covers);
+    }
+    else {
         detail::CoverColumnsAnyPen(rows, nPenWidth, eNib, nHeight, covers);
+    }
 }
 
 } // namespace raster

@@ -12,8 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
@@ -55,9 +53,6 @@ struct PageState {
     double dR = 1.0;
     double dL = 1.0;
     double dC = 1.0;
-    // The composite as a canvas takes it: R, G, B, A bytes, row after row.
-    std::unique_ptr<std::uint32_t[]> pCanvasBytes;
-    std::size_t nCanvasBytes = 0;
     std::string szText;
 };
 
@@ -113,8 +108,6 @@ EMSCRIPTEN_KEEPALIVE void sinora_destroy()
 {
     PageState& state = State();
     state.plot.DeleteLayers();
-    state.pCanvasBytes.reset();
-    state.nCanvasBytes = 0;
 }
 
 // What the owner was asked since the last call: bit 0 the impedance was shown (read it with
@@ -126,39 +119,13 @@ EMSCRIPTEN_KEEPALIVE double sinora_phase() { return State().owner.Phase(); }
 EMSCRIPTEN_KEEPALIVE int sinora_width() { return State().plot.m_bmComposite.Width(); }
 EMSCRIPTEN_KEEPALIVE int sinora_height() { return State().plot.m_bmComposite.Height(); }
 
-// The composite as R, G, B, A bytes, sinora_width() x sinora_height() pixels, written afresh on
-// every call into a buffer that stays where it is until the size changes; null when there are no
-// layers.
+// The composite as R, G, B, A bytes, sinora_width() x sinora_height() pixels, in the engine's own
+// surface (its pixels are in the canvas's byte order in this build): it stays where it is until the
+// layers are made again; null when there are no layers.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* sinora_canvas_pixels()
 {
-    PageState& state = State();
-    const raster::CSurface& composite = state.plot.m_bmComposite;
-    if (composite.IsEmpty())
-        return nullptr;
-    const std::size_t nPixels = static_cast<std::size_t>(composite.Width()) * static_cast<std::size_t>(composite.Height());
-    if (state.nCanvasBytes != nPixels * 4) {
-        state.pCanvasBytes = std::make_unique<std::uint32_t[]>(nPixels);
-        state.nCanvasBytes = nPixels * 4;
-    }
-    // 0xFFRRGGBB words become R, G, B, A bytes, which in a little-endian word read 0xFFBBGGRR:
-    // red and blue change places. WebAssembly is little-endian. Two pixels at a time, as one
-    // 64-bit word.
-    constexpr std::uint64_t kKeep = 0xFF00FF00FF00FF00u;
-    constexpr std::uint64_t kLow = 0x000000FF000000FFu;
-    const raster::Pixel* pSource = composite.Bits();
-    std::uint32_t* pDest = state.pCanvasBytes.get();
-    std::size_t i = 0;
-    for (; i + 2 <= nPixels; i += 2) {
-        std::uint64_t nTwo;
-        std::memcpy(&nTwo, pSource + i, sizeof nTwo);
-        nTwo = (nTwo & kKeep) | ((nTwo >> 16) & kLow) | ((nTwo & kLow) << 16);
-        std::memcpy(pDest + i, &nTwo, sizeof nTwo);
-    }
-    for (; i < nPixels; ++i) {
-        const raster::Pixel pixel = pSource[i];
-        pDest[i] = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
-    }
-    return reinterpret_cast<const std::uint8_t*>(state.pCanvasBytes.get());
+    const raster::CSurface& composite = State().plot.m_bmComposite;
+    return composite.IsEmpty() ? nullptr : reinterpret_cast<const std::uint8_t*>(composite.Bits());
 }
 
 EMSCRIPTEN_KEEPALIVE double sinora_value_of(int nPosition) { return slider_scale::ValueOf(nPosition); }

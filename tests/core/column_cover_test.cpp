@@ -99,4 +99,61 @@ TEST(ColumnCover, TheTwoPixelPenPassEqualsTheGeneralWalk)
     }
 }
 
+// The vector pass for the plot's own pen must give exactly the plain pass's covers wherever it
+// takes the rows, at every length (its first two columns and its last come from the plain pass),
+// and must leave rows beyond its limit to the plain pass: a table of lengths and rows at and just
+// past the limit, where its 32-bit sums would otherwise be near the end of int, then random
+// polylines near the surface.
+TEST(ColumnCover, TheVectorPassEqualsThePlainPassAndLeavesFarRowsToIt)
+{
+    constexpr int kLimit = raster::detail::kVectorRowLimit;
+    struct Case {
+        std::vector<int> rows;
+        bool bTaken;
+    };
+    const Case cases[] = {
+        {{3}, true},
+        {{3, 9}, true},
+        {{3, 9, -4}, true},
+        {{3, 9, -4, 2}, true},
+        {{3, 9, -4, 2, 2}, true},
+        {{5, 6, 4, 100, -100, 7, 7, 8}, true},
+        {{kLimit, -kLimit, kLimit, -kLimit, kLimit, -kLimit}, true},
+        {{-kLimit, -kLimit + 1, 0, 6, kLimit - 1, kLimit}, true},
+        {{kLimit + 1, 0, 0, 0, 0}, false},
+        {{0, 0, 0, 0, -kLimit - 1}, false},
+        {{0, 0, INT_MAX, 0, 0, 0}, false},
+        {{INT_MIN, INT_MAX, 0, 1, 2}, false},
+    };
+    for (const Case& c : cases) {
+        for (int nHeight : {kHeight, 1, INT_MAX}) {
+            std::vector<raster::ColumnCover> vector(c.rows.size(), raster::ColumnCover{-7, -7, true});
+            std::vector<raster::ColumnCover> plain(c.rows.size());
+            raster::detail::CoverColumnsPen2(c.rows, nHeight, plain);
+            const std::vector<raster::ColumnCover> untouched = vector;
+            ASSERT_EQ(raster::detail::CoverColumnsPen2Vector(c.rows, nHeight, vector), c.bTaken)
+                << "rows from " << c.rows.front() << ", height " << nHeight;
+            EXPECT_EQ(vector, c.bTaken ? plain : untouched) << "rows from " << c.rows.front() << ", height " << nHeight;
+        }
+    }
+
+    std::mt19937 rng(21);
+    std::uniform_int_distribution<int> near(-30, 45);
+    std::uniform_int_distribution<int> kind(0, 5);
+    for (int i = 0; i < 20000; ++i) {
+        std::vector<int> rows(static_cast<std::size_t>(1 + i % 40));
+        int y = near(rng);
+        for (int& row : rows) {
+            const int nKind = kind(rng);
+            y = nKind == 0 ? near(rng) : std::clamp(y + nKind - 3, -30, 45);
+            row = y;
+        }
+        std::vector<raster::ColumnCover> vector(rows.size());
+        std::vector<raster::ColumnCover> plain(rows.size());
+        raster::detail::CoverColumnsPen2(rows, kHeight, plain);
+        ASSERT_TRUE(raster::detail::CoverColumnsPen2Vector(rows, kHeight, vector));
+        ASSERT_EQ(vector, plain) << "case " << i;
+    }
+}
+
 } // namespace

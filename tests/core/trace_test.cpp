@@ -150,6 +150,30 @@ TEST(TraceLayers, EqualTheExactRowsWhereAProductLiesAHairFromAWholeNumber)
     }
 }
 
+// Products too large for the fast row computation, or not finite, take their rows from the value
+// function, whose rows are saturated far off the layer; around the fast limit (2^30 pixels) a trace
+// has columns on both sides of it. Each steep segment that comes back from far away crosses the
+// layer where those exact rows put it.
+TEST(TraceLayers, EqualTheExactRowsWhereProductsLieBeyondTheFastLimitOrAreNotFinite)
+{
+    const double kFastLimit = 1073741824.0;
+    CRecordingOwner owner;
+    CWaveformPlot plot;
+    ASSERT_EQ(plot.Create(&owner, 371, 220, 1.0, 1.0, 1.0), TRUE);
+    plot.SetConstantI(TRUE);
+    const double dScale = plot.m_dPixelsPerUnit;
+    const double amplitudes[] = {kFastLimit / dScale * 0.999, kFastLimit / dScale * 1.001, 1.5e9, 1e300,
+                                 std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (const double dR : amplitudes) {
+        // In constant-current mode V(R) is R sin(theta) and V (in) Z sin(theta + phi).
+        plot.SetR(dR);
+        for (reference::Trace trace : {reference::Trace::VR, reference::Trace::Vin})
+            EXPECT_EQ(FirstDifference(reference::LayerOf(plot, trace), reference::RenderTrace(plot, trace)), "")
+                << reference::NameOf(trace) << " at R " << dR;
+        EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "") << "R " << dR;
+    }
+}
+
 // The rule for traces widened for a screen of high resolution: column by column, each trace's
 // pixels are one run of rows at least as tall as the pen is wide (2 x the pen scale), and each run
 // overlaps or touches the next column's. A spur (a run split by black), a notch (a run thinner than
