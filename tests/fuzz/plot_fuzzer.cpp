@@ -289,11 +289,15 @@ private:
     {
         const std::array<BOOL, 5> shown = {m_plot.m_bShowVin, m_plot.m_bShowIin, m_plot.m_bShowVR, m_plot.m_bShowVL,
                                            m_plot.m_bShowVC};
+        // The layers are drawn on demand; the spans below look into these.
+        std::vector<raster::CSurface> vLayers;
         std::vector<std::span<const raster::Pixel>> vShown;
         for (std::size_t t = 0; t < shown.size(); ++t) {
             if (shown[t] != 0)
-                vShown.push_back(PixelsOf(reference::LayerOf(m_plot, reference::kAllTraces[t])));
+                vLayers.push_back(reference::LayerOf(m_plot, reference::kAllTraces[t]));
         }
+        for (const raster::CSurface& layer : vLayers)
+            vShown.push_back(PixelsOf(layer));
         const std::span<const raster::Pixel> spBackground = PixelsOf(m_plot.m_bmBackground);
         const std::span<const raster::Pixel> spComposite = PixelsOf(m_plot.m_bmComposite);
         for (std::size_t i = 0; i < spComposite.size(); ++i) {
