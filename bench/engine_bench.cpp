@@ -64,7 +64,7 @@ void Setter(benchmark::State& state, BOOL bConstantV, Op op)
             nDirection = -nDirection;
         nPosition += nDirection;
         op(plot, nPosition);
-        benchmark::DoNotOptimize(plot.m_bmComposite.Bits());
+        benchmark::DoNotOptimize(plot.Composite().Bits());
         benchmark::ClobberMemory();
     }
 }

@@ -4,18 +4,6 @@
 #include <bit>
 #include <cstdint>
 
-BOOL CWaveformPlot::ShownFlagOf(Trace trace) const
-{
-    switch (trace) {
-    case Trace::Vin: return m_bShowVin;
-    case Trace::Iin: return m_bShowIin;
-    case Trace::VR: return m_bShowVR;
-    case Trace::VL: return m_bShowVL;
-    case Trace::VC: return m_bShowVC;
-    }
-    return FALSE;
-}
-
 namespace {
 
 // The colour of every combination of coverage bits: the OR of the colours of its layers.
@@ -31,11 +19,9 @@ void CWaveformPlot::Compose()
 {
     if (!CanDraw() || m_bmComposite.IsEmpty())
         return;
-    std::array<bool, kTraceCount> abShown{};
     auto nShownBits = static_cast<std::uint8_t>(CCoverage::kBackgroundBit);
     for (std::size_t t = 0; t < kTraceCount; ++t) {
-        abShown[t] = ShownFlagOf(static_cast<Trace>(t)) != 0;
-        if (abShown[t])
+        if (m_aTraces[t].bShown != FALSE)
             nShownBits = static_cast<std::uint8_t>(nShownBits | (1u << t));
     }
 
@@ -43,9 +29,9 @@ void CWaveformPlot::Compose()
     aColour[0] = raster::kBlackPixel;
     for (std::size_t nBits = 1; nBits < aColour.size(); ++nBits) {
         const std::size_t nLowest = nBits & (~nBits + 1);
-        const raster::Pixel lowest = nLowest == CCoverage::kBackgroundBit
-                                         ? m_backgroundColour
-                                         : m_aTraces[static_cast<std::size_t>(std::countr_zero(nLowest))].Colour();
+        const auto nTrace = static_cast<std::size_t>(std::countr_zero(nLowest));
+        const raster::Pixel lowest =
+            nLowest == CCoverage::kBackgroundBit ? m_backgroundColour : m_aTraces[nTrace].raster.Colour();
         aColour[nBits] = aColour[nBits & (nBits - 1)] | lowest;
     }
     const auto nWidth = static_cast<std::size_t>(m_nWidth);
@@ -57,21 +43,21 @@ void CWaveformPlot::Compose()
             *pPixel = aColour[pColumn[y] & nShownBits];
     };
 
-    for (std::size_t t = 0; t < kTraceCount; ++t) {
-        CTraceRaster& traceRaster = m_aTraces[t];
-        if (m_bComposeWhole || (!abShown[t] && !m_abComposedShown[t])) {
+    for (PlotTrace& trace : m_aTraces) {
+        const bool bShown = trace.bShown != FALSE;
+        if (m_bComposeWhole || (!bShown && !trace.bComposedShown)) {
             // Nothing of a layer hidden then and now shows; a whole rebuild follows anyway.
-            traceRaster.TakeDirtyRows([](std::size_t, CTraceRaster::RowSpan) {});
-            continue;
+            trace.raster.TakeDirtyRows([](std::size_t, CTraceRaster::RowSpan) {});
+        } else {
+            if (bShown != trace.bComposedShown)
+                trace.raster.MarkCoveredRowsDirty();
+            trace.raster.TakeDirtyRows(rebuild);
         }
-        if (abShown[t] != m_abComposedShown[t])
-            traceRaster.MarkCoveredRowsDirty();
-        traceRaster.TakeDirtyRows(rebuild);
+        trace.bComposedShown = bShown;
     }
     if (m_bComposeWhole) {
         for (std::size_t x = 0; x < nWidth; ++x)
             rebuild(x, {0, m_nHeight});
     }
-    m_abComposedShown = abShown;
     m_bComposeWhole = false;
 }

@@ -28,7 +28,7 @@ raster::Colorref CWaveformPlot::TraceColour(waveform::Trace trace) const
 
 void CWaveformPlot::DrawTrace(Trace trace)
 {
-    CTraceRaster& traceRaster = m_aTraces[static_cast<std::size_t>(trace)];
+    CTraceRaster& traceRaster = TraceOf(trace).raster;
     if (!CanDraw() || traceRaster.Layer().IsEmpty())
         return;
     ComputeRows(trace);
@@ -36,31 +36,6 @@ void CWaveformPlot::DrawTrace(Trace trace)
     // even weight at every slope; at the standard resolution it is the design's 2-pixel pen.
     const raster::Nib eNib = m_nPenScale > 1 ? raster::Nib::Square : raster::Nib::Beside;
     traceRaster.Redraw(m_vRows, raster::MakePen(kTraceWidth * m_nPenScale, TraceColour(trace), eNib), m_coverage);
-}
-
-void CWaveformPlot::DrawVR()
-{
-    DrawTrace(Trace::VR);
-}
-
-void CWaveformPlot::DrawVL()
-{
-    DrawTrace(Trace::VL);
-}
-
-void CWaveformPlot::DrawVC()
-{
-    DrawTrace(Trace::VC);
-}
-
-void CWaveformPlot::DrawVin()
-{
-    DrawTrace(Trace::Vin);
-}
-
-void CWaveformPlot::DrawIin()
-{
-    DrawTrace(Trace::Iin);
 }
 
 void CWaveformPlot::DrawAllTraces()

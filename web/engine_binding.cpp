@@ -123,8 +123,8 @@ EMSCRIPTEN_KEEPALIVE int sinora_take_changes() { return State().owner.TakeChange
 EMSCRIPTEN_KEEPALIVE double sinora_impedance() { return State().owner.Z(); }
 EMSCRIPTEN_KEEPALIVE double sinora_phase() { return State().owner.Phase(); }
 
-EMSCRIPTEN_KEEPALIVE int sinora_width() { return State().plot.m_bmComposite.Width(); }
-EMSCRIPTEN_KEEPALIVE int sinora_height() { return State().plot.m_bmComposite.Height(); }
+EMSCRIPTEN_KEEPALIVE int sinora_width() { return State().plot.Composite().Width(); }
+EMSCRIPTEN_KEEPALIVE int sinora_height() { return State().plot.Composite().Height(); }
 
 // The composite as R, G, B, A bytes, sinora_width() x sinora_height() pixels, written afresh on
 // every call into a buffer that stays where it is until the size changes; null when there are no
@@ -132,7 +132,7 @@ EMSCRIPTEN_KEEPALIVE int sinora_height() { return State().plot.m_bmComposite.Hei
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* sinora_canvas_pixels()
 {
     PageState& state = State();
-    const raster::CSurface& composite = state.plot.m_bmComposite;
+    const raster::CSurface& composite = state.plot.Composite();
     if (composite.IsEmpty())
         return nullptr;
     const std::size_t nPixels = static_cast<std::size_t>(composite.Width()) * static_cast<std::size_t>(composite.Height());

@@ -3,6 +3,7 @@
 #include "reference_render.h"
 
 #include "raster/operations.h"
+#include "plot_internals.h"
 
 #include <gtest/gtest.h>
 
@@ -39,17 +40,19 @@ TEST_P(TraceRow, IsTheZeroLineLessTheTruncatedProduct)
     ASSERT_EQ(plot.Create(&owner, 2, 41, 1.0, 1.0, 1.0), TRUE);
     // In constant-current mode V(L) at angle 0 is sin(Q) x L = L; a zero advance keeps the
     // second point on the same row.
-    plot.m_bConstantV = FALSE;
-    plot.m_dL = c.dValue;
-    plot.m_dRadiansPerPixel = 0.0;
-    plot.m_dPixelsPerUnit = c.dPixelsPerUnit;
+    PlotInternals::ConstantV(plot) = FALSE;
+    PlotInternals::L(plot) = c.dValue;
+    PlotInternals::RadiansPerPixel(plot) = 0.0;
+    PlotInternals::PixelsPerUnit(plot) = c.dPixelsPerUnit;
     plot.DrawVL();
 
-    const int nRow = plot.m_nCenterY + c.nRowFromCenter;
+    const int nRow = PlotInternals::CenterY(plot) + c.nRowFromCenter;
     const raster::Pixel kYellow = raster::PixelFromColorref(0x0000FFFF);
     for (int y = 0; y < 41; ++y) {
-        EXPECT_EQ(plot.m_bmVL.At(0, y), (y == nRow || y == nRow + 1) ? kYellow : raster::kBlackPixel) << "row " << y;
-        EXPECT_EQ(plot.m_bmVL.At(1, y), raster::kBlackPixel) << "row " << y;
+        EXPECT_EQ(reference::LayerOf(plot, reference::Trace::VL).At(0, y),
+                  (y == nRow || y == nRow + 1) ? kYellow : raster::kBlackPixel)
+            << "row " << y;
+        EXPECT_EQ(reference::LayerOf(plot, reference::Trace::VL).At(1, y), raster::kBlackPixel) << "row " << y;
     }
 }
 
@@ -84,7 +87,7 @@ TEST_P(TraceLayers, EqualThePolylineThroughEveryColumn)
     for (reference::Trace trace : reference::kAllTraces)
         EXPECT_EQ(FirstDifference(reference::LayerOf(plot, trace), reference::RenderTrace(plot, trace)), "")
             << reference::NameOf(trace);
-    EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "");
+    EXPECT_EQ(FirstDifference(plot.Composite(), reference::RenderComposite(plot)), "");
 }
 
 const double kInf = std::numeric_limits<double>::infinity();
@@ -123,7 +126,7 @@ TEST(TraceLayers, EqualTheExactRowsWhereAProductLiesAHairFromAWholeNumber)
             CWaveformPlot plot;
             ASSERT_EQ(plot.Create(&owner, c.nWidth, c.nHeight, c.dR, c.dL, c.dC), TRUE);
             plot.SetConstantV(bConstantV);
-            const double dScale = plot.m_dPixelsPerUnit;
+            const double dScale = PlotInternals::PixelsPerUnit(plot);
             for (reference::Trace trace : reference::kAllTraces) {
                 for (const int x : {3, c.nWidth / 3 + 1, c.nWidth - 2}) {
                     const double dValue = reference::ValueOf(plot, trace, x);
@@ -135,7 +138,7 @@ TEST(TraceLayers, EqualTheExactRowsWhereAProductLiesAHairFromAWholeNumber)
                         double dPixelsPerUnit = dNearWhole;
                         for (int nStep = 0; nStep < std::abs(k); ++nStep)
                             dPixelsPerUnit = std::nextafter(dPixelsPerUnit, k < 0 ? 0.0 : 2 * dNearWhole);
-                        plot.m_dPixelsPerUnit = dPixelsPerUnit;
+                        PlotInternals::PixelsPerUnit(plot) = dPixelsPerUnit;
                         plot.DrawAllTraces();
                         for (reference::Trace drawn : reference::kAllTraces)
                             ASSERT_EQ(FirstDifference(reference::LayerOf(plot, drawn), reference::RenderTrace(plot, drawn)), "")
@@ -218,7 +221,7 @@ TEST(TraceLayers, FarValuesAreClippedNotDrawnAlongTheEdge)
     for (int nRow : {0, 1, 218, 219}) {
         int nInked = 0;
         for (int x = 0; x < 371; ++x)
-            nInked += plot.m_bmVL.At(x, nRow) != raster::kBlackPixel;
+            nInked += reference::LayerOf(plot, reference::Trace::VL).At(x, nRow) != raster::kBlackPixel;
         EXPECT_LE(nInked, 12) << "row " << nRow;
     }
 }
@@ -239,13 +242,15 @@ TEST(TraceLayers, DrawingAllTracesLeavesTheCompositeAndTheOwnerAlone)
     CWaveformPlot plot;
     ASSERT_EQ(plot.Create(&owner, 100, 60, 1.0, 1.0, 1.0), TRUE);
     owner.Clear();
-    plot.m_dR = 5.0;
+    PlotInternals::R(plot) = 5.0;
     plot.ComputeImpedance();
-    const raster::CSurface before = reference::CopyOf(plot.m_bmComposite);
+    const raster::CSurface before = reference::CopyOf(plot.Composite());
     plot.DrawAllTraces();
-    EXPECT_EQ(FirstDifference(plot.m_bmComposite, before), "");
+    EXPECT_EQ(FirstDifference(plot.Composite(), before), "");
     EXPECT_EQ(owner.m_nRefreshes, 0);
-    EXPECT_EQ(FirstDifference(plot.m_bmVR, reference::RenderTrace(plot, reference::Trace::VR)), "");
+    EXPECT_EQ(FirstDifference(reference::LayerOf(plot, reference::Trace::VR),
+                              reference::RenderTrace(plot, reference::Trace::VR)),
+              "");
 }
 
 } // namespace
