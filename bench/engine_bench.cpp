@@ -84,7 +84,7 @@ void Setter(benchmark::State& state, BOOL bConstantV, Op op)
     CSweep sweep;
     for (auto _ : state) {
         op(plot, sweep.Next());
-        benchmark::DoNotOptimize(plot.m_bmComposite.Bits());
+        benchmark::DoNotOptimize(plot.Composite().Bits());
         benchmark::ClobberMemory();
     }
 }
@@ -102,10 +102,10 @@ double ChangedPixels(int nWidth, int nHeight, BOOL bConstantV, Op op)
     CSweep sweep;
     std::size_t nChanged = 0;
     for (int i = 0; i < kCalls; ++i) {
-        std::copy_n(plot.m_bmComposite.Bits(), nPixels, vBefore.begin());
+        std::copy_n(plot.Composite().Bits(), nPixels, vBefore.begin());
         op(plot, sweep.Next());
         for (std::size_t p = 0; p < nPixels; ++p)
-            nChanged += vBefore[p] != plot.m_bmComposite.Bits()[p];
+            nChanged += vBefore[p] != plot.Composite().Bits()[p];
     }
     return static_cast<double>(nChanged) / kCalls;
 }

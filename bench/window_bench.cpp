@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
     // The rectangle that a notification repaints: the plot inside its frame.
     const QRect rcPlot = dlg.GetDlgItem(IDC_PLOT_FRAME)->geometry().adjusted(3, 3, -3, -3);
 
-    const raster::CSurface& composite = dlg.Plot().m_bmComposite;
+    const raster::CSurface& composite = dlg.Plot().Composite();
     const QImage image = QImage(reinterpret_cast<const uchar*>(composite.Bits()), composite.Width(),
                                 composite.Height(), static_cast<qsizetype>(composite.Pitch()), QImage::Format_RGB32)
                              .copy();

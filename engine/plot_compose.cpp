@@ -4,23 +4,11 @@
 #include <bit>
 #include <cstdint>
 
-BOOL CWaveformPlot::ShownFlagOf(Trace trace) const
-{
-    switch (trace) {
-    case Trace::Vin: return m_bShowVin;
-    case Trace::Iin: return m_bShowIin;
-    case Trace::VR: return m_bShowVR;
-    case Trace::VL: return m_bShowVL;
-    case Trace::VC: return m_bShowVC;
-    }
-    return FALSE;
-}
-
 std::array<raster::Pixel, waveform::kTraceCount> CWaveformPlot::TraceColours() const
 {
     std::array<raster::Pixel, kTraceCount> aColours{};
     for (std::size_t t = 0; t < kTraceCount; ++t)
-        aColours[t] = m_aTraces[t].Colour();
+        aColours[t] = m_aTraces[t].raster.Colour();
     return aColours;
 }
 
@@ -34,7 +22,7 @@ void CWaveformPlot::MakeBitColours(const std::array<raster::Pixel, waveform::kTr
         raster::Pixel lowest = m_backgroundColour;
         if (nLowest != CCoverage::kBackgroundBit) {
             const auto t = static_cast<std::size_t>(std::countr_zero(nLowest));
-            lowest = m_abComposedShown[t] ? aTraceColours[t] : raster::kBlackPixel;
+            lowest = m_aTraces[t].bComposedShown ? aTraceColours[t] : raster::kBlackPixel;
         }
         m_aBitColours[nBits] = m_aBitColours[nBits & (nBits - 1)] | lowest;
     }
@@ -52,15 +40,18 @@ void CWaveformPlot::Compose()
 {
     if (!CanDraw() || m_bmComposite.IsEmpty())
         return;
-    std::array<bool, kTraceCount> abShown{};
-    for (std::size_t t = 0; t < kTraceCount; ++t)
-        abShown[t] = ShownFlagOf(static_cast<Trace>(t)) != 0;
-    if (!m_bComposeWhole && abShown == m_abComposedShown)
+    std::array<bool, kTraceCount> abChanged{};
+    bool bAnyChanged = false;
+    for (std::size_t t = 0; t < kTraceCount; ++t) {
+        PlotTrace& trace = m_aTraces[t];
+        const bool bShown = trace.bShown != FALSE;
+        abChanged[t] = bShown != trace.bComposedShown;
+        bAnyChanged = bAnyChanged || abChanged[t];
+        trace.bComposedShown = bShown;
+    }
+    if (!m_bComposeWhole && !bAnyChanged)
         return;
-    const std::array<bool, kTraceCount> abWasShown = m_abComposedShown;
-    m_abComposedShown = abShown;
     MakeBitColours(TraceColours());
-    const CompositeTarget target = Target();
     if (m_bComposeWhole) {
         const auto nWidth = static_cast<std::size_t>(m_nWidth);
         for (int y = 0; y < m_nHeight; ++y) {
@@ -71,8 +62,9 @@ void CWaveformPlot::Compose()
         m_bComposeWhole = false;
         return;
     }
+    const CompositeTarget target = Target();
     for (std::size_t t = 0; t < kTraceCount; ++t) {
-        if (abShown[t] != abWasShown[t])
-            m_aTraces[t].RepaintCovered(target);
+        if (abChanged[t])
+            m_aTraces[t].raster.RepaintCovered(target);
     }
 }

@@ -34,8 +34,8 @@ BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR,
     // In the design's order: the background, the five traces, the composite.
     m_bmBackground = raster::CSurface::Make(m_nWidth, m_nHeight);
     bool bMade = !m_bmBackground.IsEmpty();
-    for (CTraceRaster& traceRaster : m_aTraces)
-        bMade = bMade && traceRaster.Make(m_nWidth, m_nHeight);
+    for (PlotTrace& trace : m_aTraces)
+        bMade = bMade && trace.raster.Make(m_nWidth, m_nHeight);
     if (bMade)
         m_bmComposite = raster::CSurface::Make(m_nWidth, m_nHeight);
     if (!bMade || m_bmComposite.IsEmpty() || !m_coverage.Make(m_nWidth, m_nHeight)) {
@@ -74,8 +74,8 @@ void CWaveformPlot::DeleteLayers()
 {
     m_bmBackground.Reset();
     m_bmComposite.Reset();
-    for (CTraceRaster& traceRaster : m_aTraces)
-        traceRaster.Reset();
+    for (PlotTrace& trace : m_aTraces)
+        trace.raster.Reset();
     m_coverage.Reset();
     m_bComposeWhole = true;
 }

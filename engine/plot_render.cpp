@@ -30,7 +30,7 @@ raster::Colorref CWaveformPlot::TraceColour(waveform::Trace trace) const
 
 void CWaveformPlot::DrawTrace(Trace trace)
 {
-    CTraceRaster& traceRaster = m_aTraces[static_cast<std::size_t>(trace)];
+    CTraceRaster& traceRaster = TraceOf(trace).raster;
     if (!CanDraw() || !traceRaster.IsMade())
         return;
     ComputeRows(trace);
@@ -44,36 +44,6 @@ void CWaveformPlot::DrawTrace(Trace trace)
         MakeBitColours(aColours);
     }
     traceRaster.Redraw(m_vRows, pen, Target());
-}
-
-raster::CSurface CWaveformPlot::TraceLayer(waveform::Trace trace) const
-{
-    return m_aTraces[static_cast<std::size_t>(trace)].DrawLayer();
-}
-
-void CWaveformPlot::DrawVR()
-{
-    DrawTrace(Trace::VR);
-}
-
-void CWaveformPlot::DrawVL()
-{
-    DrawTrace(Trace::VL);
-}
-
-void CWaveformPlot::DrawVC()
-{
-    DrawTrace(Trace::VC);
-}
-
-void CWaveformPlot::DrawVin()
-{
-    DrawTrace(Trace::Vin);
-}
-
-void CWaveformPlot::DrawIin()
-{
-    DrawTrace(Trace::Iin);
 }
 
 void CWaveformPlot::DrawAllTraces()

@@ -14,7 +14,7 @@ void CWaveformPlot::ComposeAndRefresh()
 // Stores the value, has the owner show the new impedance and redraws the layers whose waveform
 // depends on it. In constant-voltage mode every waveform but the source voltage depends on Z and
 // the phase; in constant-current mode only the changed element's voltage and the source voltage do.
-void CWaveformPlot::SetComponent(double& dComponent, double dValue, void (CWaveformPlot::*pDrawOwnLayer)())
+void CWaveformPlot::SetComponent(double& dComponent, double dValue, Trace ownTrace)
 {
     dComponent = dValue;
     ComputeImpedance();
@@ -24,15 +24,15 @@ void CWaveformPlot::SetComponent(double& dComponent, double dValue, void (CWavef
         DrawVC();
         DrawIin();
     } else {
-        (this->*pDrawOwnLayer)();
+        DrawTrace(ownTrace);
         DrawVin();
     }
     ComposeAndRefresh();
 }
 
-void CWaveformPlot::SetR(double dR) { SetComponent(m_dR, dR, &CWaveformPlot::DrawVR); }
-void CWaveformPlot::SetL(double dL) { SetComponent(m_dL, dL, &CWaveformPlot::DrawVL); }
-void CWaveformPlot::SetC(double dC) { SetComponent(m_dC, dC, &CWaveformPlot::DrawVC); }
+void CWaveformPlot::SetR(double dR) { SetComponent(m_dR, dR, Trace::VR); }
+void CWaveformPlot::SetL(double dL) { SetComponent(m_dL, dL, Trace::VL); }
+void CWaveformPlot::SetC(double dC) { SetComponent(m_dC, dC, Trace::VC); }
 
 void CWaveformPlot::SetConstantV(BOOL bConstantV)
 {
@@ -49,17 +49,11 @@ void CWaveformPlot::SetConstantI(BOOL bConstantI)
 }
 
 // A change of visibility redraws no layer: every layer is current whether shown or not.
-void CWaveformPlot::SetShown(BOOL& bShown, BOOL bShow)
+void CWaveformPlot::ShowTrace(Trace trace, BOOL bShow)
 {
-    bShown = bShow;
+    TraceOf(trace).bShown = bShow;
     ComposeAndRefresh();
 }
-
-void CWaveformPlot::ShowVin(BOOL bShow) { SetShown(m_bShowVin, bShow); }
-void CWaveformPlot::ShowIin(BOOL bShow) { SetShown(m_bShowIin, bShow); }
-void CWaveformPlot::ShowVR(BOOL bShow) { SetShown(m_bShowVR, bShow); }
-void CWaveformPlot::ShowVL(BOOL bShow) { SetShown(m_bShowVL, bShow); }
-void CWaveformPlot::ShowVC(BOOL bShow) { SetShown(m_bShowVC, bShow); }
 
 void CWaveformPlot::SetFullScale(double dFullScale)
 {

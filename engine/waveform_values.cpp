@@ -28,28 +28,3 @@ double CWaveformPlot::ValueOf(Trace trace, double x) const
     const double dTheta = x * m_dRadiansPerPixel;
     return std::sin(waveform::SineArgument(formula.eSine, dTheta, m_dPhase)) * AmplitudeOf(formula.eAmplitude);
 }
-
-double CWaveformPlot::ValueVin(double x) const
-{
-    return ValueOf(Trace::Vin, x);
-}
-
-double CWaveformPlot::ValueIin(double x) const
-{
-    return ValueOf(Trace::Iin, x);
-}
-
-double CWaveformPlot::ValueVR(double x) const
-{
-    return ValueOf(Trace::VR, x);
-}
-
-double CWaveformPlot::ValueVL(double x) const
-{
-    return ValueOf(Trace::VL, x);
-}
-
-double CWaveformPlot::ValueVC(double x) const
-{
-    return ValueOf(Trace::VC, x);
-}

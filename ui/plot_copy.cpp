@@ -21,7 +21,7 @@ namespace {
 
 QImage ImageOf(const CWaveformPlot& plot)
 {
-    const raster::CSurface& composite = plot.m_bmComposite;
+    const raster::CSurface& composite = plot.Composite();
     if (composite.Width() <= 0 || composite.Height() <= 0)
         return {};
     return QImage(reinterpret_cast<const uchar*>(composite.Bits()), composite.Width(), composite.Height(),
@@ -37,7 +37,7 @@ QString TableOf(const CWaveformPlot& plot)
         szTable += QLatin1Char('\t') + ToQString(pTrace->szName) + QStringLiteral(" (") +
                    ToQString(pTrace->szUnitWord) + QLatin1Char(')');
     szTable += QLatin1Char('\n');
-    for (int nColumn = 0; nColumn < plot.m_nWidth; ++nColumn) {
+    for (int nColumn = 0; nColumn < plot.Width(); ++nColumn) {
         const double x = nColumn;
         szTable += NumberText(plot_traces::DegreesAt(plot, x));
         for (const plot_traces::Trace* pTrace : vVisible)

@@ -30,7 +30,7 @@ std::optional<int> CPlotCursor::ColumnAt(const CWaveformPlot& plot, QPointF ptIn
     if (ptInPlot.y() < 0.0 || ptInPlot.y() >= nPlotHeight || ptInPlot.x() < 0.0)
         return std::nullopt;
     const double dColumn = std::floor(ptInPlot.x() * dRatio);
-    if (dColumn >= plot.m_nWidth)
+    if (dColumn >= plot.Width())
         return std::nullopt;
     return static_cast<int>(dColumn);
 }
@@ -62,7 +62,7 @@ void CPlotCursor::Paint(QPainter& painter, const QRect& rcPlot, qreal dRatio, co
                         const QFont& font) const
 {
     // A column left from layers made for another screen waits for the mouse to move again.
-    if (!m_nColumn || *m_nColumn >= plot.m_bmComposite.Width())
+    if (!m_nColumn || *m_nColumn >= plot.Composite().Width())
         return;
     painter.save();
     painter.setClipRect(rcPlot);

@@ -24,7 +24,7 @@ struct Sine {
 [[nodiscard]] Sine SineOf(const CWaveformPlot& plot, const plot_traces::Trace& trace)
 {
     const double dSin = plot_traces::ValueAt(plot, trace, 0.0);
-    const double dCos = plot_traces::ValueAt(plot, trace, (std::numbers::pi / 2.0) / plot.m_dRadiansPerPixel);
+    const double dCos = plot_traces::ValueAt(plot, trace, (std::numbers::pi / 2.0) / plot.RadiansPerPixel());
     return {std::hypot(dSin, dCos), readout::DegreesOf(std::atan2(dSin, dCos))};
 }
 
@@ -47,8 +47,8 @@ QString PlotName()
 QString DescribePlot(const CWaveformPlot& plot)
 {
     QStringList vSentences;
-    vSentences << (plot.m_bConstantV ? QStringLiteral("Constant V source, ") : QStringLiteral("Constant I source, ")) +
-                      ScaleName(plot.m_dFullScale);
+    vSentences << (plot.IsConstantV() ? QStringLiteral("Constant V source, ") : QStringLiteral("Constant I source, ")) +
+                      ScaleName(plot.FullScale());
     const plot_traces::Trace& source = plot_traces::SourceTrace(plot);
     const std::vector<const plot_traces::Trace*> vVisible = plot_traces::VisibleTraces(plot);
     if (vVisible.empty())
@@ -74,8 +74,8 @@ QString DescribePlot(const CWaveformPlot& plot)
 QString DescribeSlider(double dValue, std::string_view szUnitWord, const CWaveformPlot& plot)
 {
     return FormatReadout(dValue) + QLatin1Char(' ') + ToQString(szUnitWord) + QStringLiteral("; Z ") +
-           FormatReadout(plot.m_dZ) + QStringLiteral(" ohms, phase ") +
-           FormatReadout(readout::DegreesOf(plot.m_dPhase)) + QStringLiteral(" degrees");
+           FormatReadout(plot.Z()) + QStringLiteral(" ohms, phase ") +
+           FormatReadout(readout::DegreesOf(plot.Phase())) + QStringLiteral(" degrees");
 }
 
 } // namespace plot_description

@@ -5,18 +5,18 @@
 namespace plot_traces {
 
 const std::array<Trace, 5> kTraces{{
-    {waveform::Trace::Vin, "V (in)", "V", "volts", &CWaveformPlot::ValueVin, &CWaveformPlot::m_bShowVin},
-    {waveform::Trace::Iin, "I (in)", "A", "amperes", &CWaveformPlot::ValueIin, &CWaveformPlot::m_bShowIin},
-    {waveform::Trace::VR, "V(R)", "V", "volts", &CWaveformPlot::ValueVR, &CWaveformPlot::m_bShowVR},
-    {waveform::Trace::VL, "V(L)", "V", "volts", &CWaveformPlot::ValueVL, &CWaveformPlot::m_bShowVL},
-    {waveform::Trace::VC, "V(C)", "V", "volts", &CWaveformPlot::ValueVC, &CWaveformPlot::m_bShowVC},
+    {waveform::Trace::Vin, "V (in)", "V", "volts"},
+    {waveform::Trace::Iin, "I (in)", "A", "amperes"},
+    {waveform::Trace::VR, "V(R)", "V", "volts"},
+    {waveform::Trace::VL, "V(L)", "V", "volts"},
+    {waveform::Trace::VC, "V(C)", "V", "volts"},
 }};
 
 std::vector<const Trace*> VisibleTraces(const CWaveformPlot& plot)
 {
     std::vector<const Trace*> vTraces;
     for (const Trace& trace : kTraces) {
-        if (plot.*(trace.pbShown))
+        if (plot.IsShown(trace.eTrace))
             vTraces.push_back(&trace);
     }
     return vTraces;
@@ -24,7 +24,7 @@ std::vector<const Trace*> VisibleTraces(const CWaveformPlot& plot)
 
 const Trace& SourceTrace(const CWaveformPlot& plot)
 {
-    return plot.m_bConstantV ? kTraces[0] : kTraces[1];
+    return plot.IsConstantV() ? kTraces[0] : kTraces[1];
 }
 
 QColor ColourOf(const CWaveformPlot& plot, const Trace& trace)
@@ -35,7 +35,7 @@ QColor ColourOf(const CWaveformPlot& plot, const Trace& trace)
 
 double ValueAt(const CWaveformPlot& plot, const Trace& trace, double x)
 {
-    return (plot.*(trace.pValue))(x);
+    return plot.ValueOf(trace.eTrace, x);
 }
 
 double DegreesAt(const CWaveformPlot& plot, double x)
@@ -45,7 +45,7 @@ double DegreesAt(const CWaveformPlot& plot, double x)
 
 double MicrosecondsAt(const CWaveformPlot& plot, double x)
 {
-    return x * plot.m_dRadiansPerPixel;
+    return x * plot.RadiansPerPixel();
 }
 
 } // namespace plot_traces

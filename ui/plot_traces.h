@@ -20,8 +20,6 @@ struct Trace {
     // "V" or "A", after a value on the plot; "volts" or "amperes", for a listener.
     std::string_view szUnit;
     std::string_view szUnitWord;
-    double (CWaveformPlot::*pValue)(double) const;
-    BOOL CWaveformPlot::*pbShown;
 };
 
 // In the order of the legend: V (in), I (in), V(R), V(L), V(C).

@@ -116,15 +116,15 @@ EMSCRIPTEN_KEEPALIVE int sinora_take_changes() { return State().owner.TakeChange
 EMSCRIPTEN_KEEPALIVE double sinora_impedance() { return State().owner.Z(); }
 EMSCRIPTEN_KEEPALIVE double sinora_phase() { return State().owner.Phase(); }
 
-EMSCRIPTEN_KEEPALIVE int sinora_width() { return State().plot.m_bmComposite.Width(); }
-EMSCRIPTEN_KEEPALIVE int sinora_height() { return State().plot.m_bmComposite.Height(); }
+EMSCRIPTEN_KEEPALIVE int sinora_width() { return State().plot.Composite().Width(); }
+EMSCRIPTEN_KEEPALIVE int sinora_height() { return State().plot.Composite().Height(); }
 
 // The composite as R, G, B, A bytes, sinora_width() x sinora_height() pixels, in the engine's own
 // surface (its pixels are in the canvas's byte order in this build): it stays where it is until the
 // layers are made again; null when there are no layers.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* sinora_canvas_pixels()
 {
-    const raster::CSurface& composite = State().plot.m_bmComposite;
+    const raster::CSurface& composite = State().plot.Composite();
     return composite.IsEmpty() ? nullptr : reinterpret_cast<const std::uint8_t*>(composite.Bits());
 }
 

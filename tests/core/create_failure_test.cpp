@@ -1,6 +1,7 @@
 #include "engine/waveform_plot.h"
 #include "recording_owner.h"
 #include "reference_render.h"
+#include "plot_internals.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +51,10 @@ TEST_P(LayerFailure, FreesTheLayersAlreadyMadeAndKeepsWorkingWithout)
     for (const raster::CSurface& layer : reference::AllLayers(plot))
         EXPECT_TRUE(layer.IsEmpty());
     // What was recorded before the layers stays; the impedance was never computed.
-    EXPECT_EQ(plot.m_pDlg, &owner);
-    EXPECT_EQ(plot.m_nWidth, 371);
-    EXPECT_EQ(plot.m_dL, 2.0);
-    EXPECT_EQ(plot.m_nCenterY, 110);
+    EXPECT_EQ(PlotInternals::Dlg(plot), &owner);
+    EXPECT_EQ(plot.Width(), 371);
+    EXPECT_EQ(plot.L(), 2.0);
+    EXPECT_EQ(PlotInternals::CenterY(plot), 110);
     EXPECT_TRUE(owner.m_impedances.empty());
 
     // The setters still run their steps, drawing nothing and failing nowhere.
@@ -63,7 +64,7 @@ TEST_P(LayerFailure, FreesTheLayersAlreadyMadeAndKeepsWorkingWithout)
     plot.SetFullScale(15.0);
     EXPECT_EQ(owner.m_impedances.size(), 1u);
     EXPECT_EQ(owner.m_nRefreshes, 4);
-    EXPECT_TRUE(plot.m_bmComposite.IsEmpty());
+    EXPECT_TRUE(plot.Composite().IsEmpty());
 }
 
 // The background, the composite, the coverage: no trace layer is kept, so there is none to fail.

@@ -1,6 +1,7 @@
 #include "engine/waveform_plot.h"
 #include "recording_owner.h"
 #include "reference_render.h"
+#include "plot_internals.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +15,24 @@ namespace {
 TEST(PlotDefaults, ANewPlotHoldsTheStartingValuesAndNoLayers)
 {
     const CWaveformPlot plot;
-    EXPECT_EQ(plot.m_dR, 0.1);
-    EXPECT_EQ(plot.m_dL, 0.1);
-    EXPECT_EQ(plot.m_dC, 0.1);
-    EXPECT_EQ(plot.m_dZ, 0.0);
-    EXPECT_EQ(plot.m_dPhase, 0.0);
-    EXPECT_EQ(plot.m_bShowVin, 1);
-    EXPECT_EQ(plot.m_bShowIin, 1);
-    EXPECT_EQ(plot.m_bShowVR, 1);
-    EXPECT_EQ(plot.m_bShowVL, 1);
-    EXPECT_EQ(plot.m_bShowVC, 1);
-    EXPECT_EQ(plot.m_dPixelsPerUnit, 1.0);
-    EXPECT_EQ(plot.m_dRadiansPerPixel, 1.0);
-    EXPECT_EQ(plot.m_nCenterY, 0);
-    EXPECT_EQ(plot.m_bConstantV, 1);
-    EXPECT_EQ(plot.m_dFullScale, 1.5);
-    EXPECT_EQ(plot.m_pDlg, nullptr);
-    EXPECT_EQ(plot.m_nWidth, 0);
-    EXPECT_EQ(plot.m_nHeight, 0);
+    EXPECT_EQ(plot.R(), 0.1);
+    EXPECT_EQ(plot.L(), 0.1);
+    EXPECT_EQ(plot.C(), 0.1);
+    EXPECT_EQ(plot.Z(), 0.0);
+    EXPECT_EQ(plot.Phase(), 0.0);
+    EXPECT_EQ(PlotInternals::Shown(plot, waveform::Trace::Vin), 1);
+    EXPECT_EQ(PlotInternals::Shown(plot, waveform::Trace::Iin), 1);
+    EXPECT_EQ(PlotInternals::Shown(plot, waveform::Trace::VR), 1);
+    EXPECT_EQ(PlotInternals::Shown(plot, waveform::Trace::VL), 1);
+    EXPECT_EQ(PlotInternals::Shown(plot, waveform::Trace::VC), 1);
+    EXPECT_EQ(PlotInternals::PixelsPerUnit(plot), 1.0);
+    EXPECT_EQ(PlotInternals::RadiansPerPixel(plot), 1.0);
+    EXPECT_EQ(PlotInternals::CenterY(plot), 0);
+    EXPECT_EQ(PlotInternals::ConstantV(plot), 1);
+    EXPECT_EQ(plot.FullScale(), 1.5);
+    EXPECT_EQ(PlotInternals::Dlg(plot), nullptr);
+    EXPECT_EQ(plot.Width(), 0);
+    EXPECT_EQ(plot.Height(), 0);
     for (const raster::CSurface& layer : reference::AllLayers(plot))
         EXPECT_TRUE(layer.IsEmpty());
 }
@@ -51,19 +52,19 @@ TEST_P(Impedance, ComputesZAndPhaseAndClampsC)
     const ImpedanceCase& c = GetParam();
     CRecordingOwner owner;
     CWaveformPlot plot;
-    plot.m_pDlg = &owner;
-    plot.m_dR = c.dR;
-    plot.m_dL = c.dL;
-    plot.m_dC = c.dC;
+    PlotInternals::Dlg(plot) = &owner;
+    PlotInternals::R(plot) = c.dR;
+    PlotInternals::L(plot) = c.dL;
+    PlotInternals::C(plot) = c.dC;
     plot.ComputeImpedance();
 
-    EXPECT_EQ(plot.m_dC, c.dExpectC);
-    EXPECT_DOUBLE_EQ(plot.m_dZ, c.dExpectZ);
-    EXPECT_NEAR(plot.m_dPhase * 57.295779513, c.dExpectPhaseDegrees, 1e-9);
+    EXPECT_EQ(plot.C(), c.dExpectC);
+    EXPECT_DOUBLE_EQ(plot.Z(), c.dExpectZ);
+    EXPECT_NEAR(plot.Phase() * 57.295779513, c.dExpectPhaseDegrees, 1e-9);
     // The owner sees exactly what was stored, once.
     ASSERT_EQ(owner.m_impedances.size(), 1u);
-    EXPECT_EQ(owner.m_impedances[0].first, plot.m_dZ);
-    EXPECT_EQ(owner.m_impedances[0].second, plot.m_dPhase);
+    EXPECT_EQ(owner.m_impedances[0].first, plot.Z());
+    EXPECT_EQ(owner.m_impedances[0].second, plot.Phase());
 }
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -91,11 +92,11 @@ TEST(Impedance, RegressionRoundedDegreesOfTheDesignExamples)
     const Row rows[] = {{1.0, 10.0, 10.0, 84.2}, {0.1, 0.1, 0.1, -89.4}};
     for (const Row& row : rows) {
         CWaveformPlot plot;
-        plot.m_dR = row.dR;
-        plot.m_dL = row.dL;
-        plot.m_dC = row.dC;
+        PlotInternals::R(plot) = row.dR;
+        PlotInternals::L(plot) = row.dL;
+        PlotInternals::C(plot) = row.dC;
         plot.ComputeImpedance();
-        EXPECT_NEAR(plot.m_dPhase * 57.295779513, row.dDegrees, 0.05);
+        EXPECT_NEAR(plot.Phase() * 57.295779513, row.dDegrees, 0.05);
     }
 }
 
@@ -104,10 +105,10 @@ TEST(Impedance, WithoutAnOwnerWindowNothingIsNotified)
     CRecordingOwner owner(false);
     CWaveformPlot plot;
     plot.ComputeImpedance(); // no owner at all
-    plot.m_pDlg = &owner;    // an owner without a window
+    PlotInternals::Dlg(plot) = &owner;    // an owner without a window
     plot.ComputeImpedance();
     EXPECT_TRUE(owner.m_impedances.empty());
-    EXPECT_DOUBLE_EQ(plot.m_dZ, std::sqrt(0.01 + 9.9 * 9.9));
+    EXPECT_DOUBLE_EQ(plot.Z(), std::sqrt(0.01 + 9.9 * 9.9));
 }
 
 struct GeometryCase {
@@ -122,9 +123,9 @@ TEST(Geometry, CreateSetsTheZeroLineTheScaleAndTheAdvance)
         CRecordingOwner owner;
         CWaveformPlot plot;
         ASSERT_EQ(plot.Create(&owner, c.nWidth, c.nHeight, 1.0, 1.0, 1.0), TRUE);
-        EXPECT_EQ(plot.m_nCenterY, c.nCenterY);
-        EXPECT_EQ(plot.m_dPixelsPerUnit, c.nHeight / 3.0);
-        EXPECT_EQ(plot.m_dRadiansPerPixel, 18.8495559215388 / c.nWidth);
+        EXPECT_EQ(PlotInternals::CenterY(plot), c.nCenterY);
+        EXPECT_EQ(PlotInternals::PixelsPerUnit(plot), c.nHeight / 3.0);
+        EXPECT_EQ(PlotInternals::RadiansPerPixel(plot), 18.8495559215388 / c.nWidth);
     }
 }
 
@@ -135,11 +136,11 @@ TEST(Geometry, FullScaleChangesOnlyThePixelsPerUnit)
     ASSERT_EQ(plot.Create(&owner, 371, 220, 1.0, 1.0, 1.0), TRUE);
     owner.Clear();
     plot.SetFullScale(15.0);
-    EXPECT_EQ(plot.m_dPixelsPerUnit, 220.0 / 30.0);
-    EXPECT_EQ(plot.m_nCenterY, 110);
-    EXPECT_EQ(plot.m_dRadiansPerPixel, 18.8495559215388 / 371);
-    EXPECT_EQ(plot.m_dZ, 1.0);
-    EXPECT_EQ(plot.m_dPhase, 0.0);
+    EXPECT_EQ(PlotInternals::PixelsPerUnit(plot), 220.0 / 30.0);
+    EXPECT_EQ(PlotInternals::CenterY(plot), 110);
+    EXPECT_EQ(PlotInternals::RadiansPerPixel(plot), 18.8495559215388 / 371);
+    EXPECT_EQ(plot.Z(), 1.0);
+    EXPECT_EQ(plot.Phase(), 0.0);
     EXPECT_TRUE(owner.m_impedances.empty());
 }
 

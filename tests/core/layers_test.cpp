@@ -1,6 +1,7 @@
 #include "engine/waveform_plot.h"
 #include "recording_owner.h"
 #include "reference_render.h"
+#include "plot_internals.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,11 @@ TEST_P(CreatedPlot, HoldsTheBackgroundEveryTraceAndTheirComposite)
         EXPECT_EQ(layer.Width(), c.nWidth);
         EXPECT_EQ(layer.Height(), c.nHeight);
     }
-    EXPECT_EQ(FirstDifference(plot.m_bmBackground, reference::RenderBackground(c.nWidth, c.nHeight)), "");
+    EXPECT_EQ(FirstDifference(PlotInternals::Background(plot), reference::RenderBackground(c.nWidth, c.nHeight)), "");
     for (reference::Trace trace : reference::kAllTraces)
         EXPECT_EQ(FirstDifference(reference::LayerOf(plot, trace), reference::RenderTrace(plot, trace)), "")
             << reference::NameOf(trace);
-    EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "");
+    EXPECT_EQ(FirstDifference(plot.Composite(), reference::RenderComposite(plot)), "");
 
     // Create computes the impedance once and leaves the repaint to its caller.
     ASSERT_EQ(owner.m_impedances.size(), 1u);
@@ -65,11 +66,11 @@ TEST_P(ScaledPlot, DrawsEveryLineTheScaleTimesAsWide)
     CRecordingOwner owner;
     CWaveformPlot plot;
     ASSERT_EQ(plot.Create(&owner, c.nWidth, c.nHeight, 1.0, 1.0, 1.0, c.nPenScale), TRUE);
-    EXPECT_EQ(plot.m_nPenScale, c.nPenScale);
-    EXPECT_EQ(plot.m_nCenterY, c.nHeight >> 1);
-    EXPECT_EQ(plot.m_dPixelsPerUnit, c.nHeight / 3.0);
-    EXPECT_EQ(plot.m_bmComposite.Width(), c.nWidth);
-    EXPECT_EQ(FirstDifference(plot.m_bmBackground, reference::RenderBackground(c.nWidth, c.nHeight, c.nPenScale)), "");
+    EXPECT_EQ(plot.PenScale(), c.nPenScale);
+    EXPECT_EQ(PlotInternals::CenterY(plot), c.nHeight >> 1);
+    EXPECT_EQ(PlotInternals::PixelsPerUnit(plot), c.nHeight / 3.0);
+    EXPECT_EQ(plot.Composite().Width(), c.nWidth);
+    EXPECT_EQ(FirstDifference(PlotInternals::Background(plot), reference::RenderBackground(c.nWidth, c.nHeight, c.nPenScale)), "");
     // Steep, flat and far-off segments, in both source modes and at both scales.
     for (BOOL bConstantV : {TRUE, FALSE}) {
         plot.SetConstantV(bConstantV);
@@ -80,7 +81,7 @@ TEST_P(ScaledPlot, DrawsEveryLineTheScaleTimesAsWide)
             for (reference::Trace trace : reference::kAllTraces)
                 ASSERT_EQ(FirstDifference(reference::LayerOf(plot, trace), reference::RenderTrace(plot, trace)), "")
                     << reference::NameOf(trace) << " constant V " << bConstantV << " scale " << dFullScale;
-            ASSERT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "");
+            ASSERT_EQ(FirstDifference(plot.Composite(), reference::RenderComposite(plot)), "");
             plot.SetR(1.0);
             plot.SetL(1.0);
         }
@@ -101,14 +102,14 @@ TEST(Background, IsBlackWithTheLeftColumnAndTheZeroLineInTeal)
     const raster::Pixel kTeal = 0xFF008080;
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 9; ++x)
-            EXPECT_EQ(plot.m_bmBackground.At(x, y), (x == 0 || y == 3) ? kTeal : raster::kBlackPixel) << x << "," << y;
+            EXPECT_EQ(PlotInternals::Background(plot).At(x, y), (x == 0 || y == 3) ? kTeal : raster::kBlackPixel) << x << "," << y;
 
     // Twice as wide: the pixel to the right of the left column and the one below the zero line.
     CWaveformPlot scaled;
     ASSERT_EQ(scaled.Create(&owner, 9, 7, 1.0, 1.0, 1.0, 2), TRUE);
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 9; ++x)
-            EXPECT_EQ(scaled.m_bmBackground.At(x, y), (x <= 1 || y == 3 || y == 4) ? kTeal : raster::kBlackPixel)
+            EXPECT_EQ(PlotInternals::Background(scaled).At(x, y), (x <= 1 || y == 3 || y == 4) ? kTeal : raster::kBlackPixel)
                 << x << "," << y;
 }
 
@@ -124,8 +125,8 @@ TEST(PenScale, IsHeldBetweenOneAndTheMaximum)
         CRecordingOwner owner;
         CWaveformPlot plot;
         ASSERT_EQ(plot.Create(&owner, 30, 20, 1.0, 1.0, 1.0, c[0]), TRUE);
-        EXPECT_EQ(plot.m_nPenScale, c[1]) << c[0];
-        EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "") << c[0];
+        EXPECT_EQ(plot.PenScale(), c[1]) << c[0];
+        EXPECT_EQ(FirstDifference(plot.Composite(), reference::RenderComposite(plot)), "") << c[0];
     }
 }
 
@@ -140,13 +141,13 @@ TEST(Composite, IsTheOrOfTheBackgroundAndExactlyTheVisibleLayers)
         plot.ShowVR(nMask & 4);
         plot.ShowVL(nMask & 8);
         plot.ShowVC(nMask & 16);
-        ASSERT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "") << "mask " << nMask;
+        ASSERT_EQ(FirstDifference(plot.Composite(), reference::RenderComposite(plot)), "") << "mask " << nMask;
     }
     // With nothing shown the composite is the background.
     for (auto pShow : {&CWaveformPlot::ShowVin, &CWaveformPlot::ShowIin, &CWaveformPlot::ShowVR,
                        &CWaveformPlot::ShowVL, &CWaveformPlot::ShowVC})
         (plot.*pShow)(FALSE);
-    EXPECT_EQ(FirstDifference(plot.m_bmComposite, plot.m_bmBackground), "");
+    EXPECT_EQ(FirstDifference(plot.Composite(), PlotInternals::Background(plot)), "");
 }
 
 TEST(CreateFailure, WithoutAnOwnerOrItsWindowNothingChanges)
@@ -155,18 +156,18 @@ TEST(CreateFailure, WithoutAnOwnerOrItsWindowNothingChanges)
     for (IPlotOwner* pOwner : {static_cast<IPlotOwner*>(nullptr), static_cast<IPlotOwner*>(&windowless)}) {
         CWaveformPlot plot;
         EXPECT_EQ(plot.Create(pOwner, 371, 220, 1.0, 2.0, 3.0), FALSE);
-        EXPECT_EQ(plot.m_pDlg, nullptr);
-        EXPECT_EQ(plot.m_nWidth, 0);
-        EXPECT_EQ(plot.m_nHeight, 0);
-        EXPECT_EQ(plot.m_dR, 0.1);
-        EXPECT_EQ(plot.m_dL, 0.1);
-        EXPECT_EQ(plot.m_dC, 0.1);
-        EXPECT_EQ(plot.m_dZ, 0.0);
-        EXPECT_EQ(plot.m_nCenterY, 0);
-        EXPECT_EQ(plot.m_dPixelsPerUnit, 1.0);
-        EXPECT_EQ(plot.m_dRadiansPerPixel, 1.0);
-        EXPECT_TRUE(plot.m_bmBackground.IsEmpty());
-        EXPECT_TRUE(plot.m_bmComposite.IsEmpty());
+        EXPECT_EQ(PlotInternals::Dlg(plot), nullptr);
+        EXPECT_EQ(plot.Width(), 0);
+        EXPECT_EQ(plot.Height(), 0);
+        EXPECT_EQ(plot.R(), 0.1);
+        EXPECT_EQ(plot.L(), 0.1);
+        EXPECT_EQ(plot.C(), 0.1);
+        EXPECT_EQ(plot.Z(), 0.0);
+        EXPECT_EQ(PlotInternals::CenterY(plot), 0);
+        EXPECT_EQ(PlotInternals::PixelsPerUnit(plot), 1.0);
+        EXPECT_EQ(PlotInternals::RadiansPerPixel(plot), 1.0);
+        EXPECT_TRUE(PlotInternals::Background(plot).IsEmpty());
+        EXPECT_TRUE(plot.Composite().IsEmpty());
     }
     EXPECT_TRUE(windowless.m_impedances.empty());
 }
@@ -176,10 +177,10 @@ TEST(CreateFailure, ASizeWithNoLayerLeavesNoSurfaceButKeepsTheState)
     CRecordingOwner owner;
     CWaveformPlot plot;
     EXPECT_EQ(plot.Create(&owner, 0, 220, 2.0, 3.0, 4.0), FALSE);
-    EXPECT_EQ(plot.m_pDlg, &owner);
-    EXPECT_EQ(plot.m_nHeight, 220);
-    EXPECT_EQ(plot.m_dR, 2.0);
-    EXPECT_EQ(plot.m_nCenterY, 110);
+    EXPECT_EQ(PlotInternals::Dlg(plot), &owner);
+    EXPECT_EQ(plot.Height(), 220);
+    EXPECT_EQ(plot.R(), 2.0);
+    EXPECT_EQ(PlotInternals::CenterY(plot), 110);
     for (const raster::CSurface& layer : reference::AllLayers(plot))
         EXPECT_TRUE(layer.IsEmpty());
     EXPECT_TRUE(owner.m_impedances.empty());
@@ -194,9 +195,9 @@ TEST(Layers, DeleteLayersFreesEveryLayerOnceAndKeepsTheRest)
     plot.DeleteLayers();
     for (const raster::CSurface& layer : reference::AllLayers(plot))
         EXPECT_TRUE(layer.IsEmpty());
-    EXPECT_EQ(plot.m_nWidth, 40);
-    EXPECT_EQ(plot.m_nCenterY, 15);
-    EXPECT_EQ(plot.m_pDlg, &owner);
+    EXPECT_EQ(plot.Width(), 40);
+    EXPECT_EQ(PlotInternals::CenterY(plot), 15);
+    EXPECT_EQ(PlotInternals::Dlg(plot), &owner);
 }
 
 TEST(Layers, WithoutAnOwnerDrawingAndComposingDoNothing)
@@ -208,11 +209,11 @@ TEST(Layers, WithoutAnOwnerDrawingAndComposingDoNothing)
     plot.SetConstantI(TRUE);
     plot.ShowVR(FALSE);
     plot.SetFullScale(15.0);
-    EXPECT_EQ(plot.m_dR, 2.0);
-    EXPECT_EQ(plot.m_bConstantV, 0);
-    EXPECT_EQ(plot.m_bShowVR, 0);
-    EXPECT_EQ(plot.m_dFullScale, 15.0);
-    EXPECT_TRUE(plot.m_bmComposite.IsEmpty());
+    EXPECT_EQ(plot.R(), 2.0);
+    EXPECT_EQ(PlotInternals::ConstantV(plot), 0);
+    EXPECT_EQ(PlotInternals::Shown(plot, waveform::Trace::VR), 0);
+    EXPECT_EQ(plot.FullScale(), 15.0);
+    EXPECT_TRUE(plot.Composite().IsEmpty());
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST(RandomSequences, EveryLayerEqualsThePlainRenderingAfterEveryOperation)
             for (reference::Trace trace : reference::kAllTraces)
                 ASSERT_EQ(FirstDifference(reference::LayerOf(plot, trace), reference::RenderTrace(plot, trace)), "")
                     << "seed " << nSeed << " step " << i << " " << reference::NameOf(trace);
-            ASSERT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "")
+            ASSERT_EQ(FirstDifference(plot.Composite(), reference::RenderComposite(plot)), "")
                 << "seed " << nSeed << " step " << i;
         }
     }

@@ -76,8 +76,9 @@ TEST(SliderScaleTest, PlacesEachTickOnTheLastPositionNotAboveItsValue)
         SCOPED_TRACE(values[i]);
         EXPECT_EQ(slider_scale::PositionOf(values[i]), positions[i]);
         EXPECT_LE(slider_scale::ValueOf(positions[i]), values[i]);
-        if (positions[i] < slider_scale::kMaxPosition)
+        if (positions[i] < slider_scale::kMaxPosition) {
             EXPECT_GT(slider_scale::ValueOf(positions[i] + 1), values[i]);
+        }
     }
     // The ticks are those of 0.1 and 1 to 9; 10 has none.
     const std::array<int, slider_scale::kTickCount> ticks = {0, 100, 130, 147, 160, 169, 177, 184, 190, 195};

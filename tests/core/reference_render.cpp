@@ -1,6 +1,7 @@
 #include "reference_render.h"
 
 #include "raster/operations.h"
+#include "plot_internals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,8 @@ namespace {
 raster::Colorref ColourOf(const CWaveformPlot& plot, Trace trace)
 {
     switch (trace) {
-    case Trace::Vin: return plot.m_bConstantV ? 0x00FFFFFF : 0x000000FF;
-    case Trace::Iin: return plot.m_bConstantV ? 0x000000FF : 0x00FFFFFF;
+    case Trace::Vin: return PlotInternals::ConstantV(plot) ? 0x00FFFFFF : 0x000000FF;
+    case Trace::Iin: return PlotInternals::ConstantV(plot) ? 0x000000FF : 0x00FFFFFF;
     case Trace::VR: return 0x0000FF00;
     case Trace::VL: return 0x0000FFFF;
     case Trace::VC: return 0x00FFFF00;
@@ -28,8 +29,8 @@ raster::Colorref ColourOf(const CWaveformPlot& plot, Trace trace)
 // off the layer that any row beyond it gives the same clipped picture.
 int RowOf(const CWaveformPlot& plot, double dValue)
 {
-    const long double dProduct = static_cast<long double>(dValue * plot.m_dPixelsPerUnit);
-    const long double dRow = plot.m_nCenterY - std::trunc(dProduct);
+    const long double dProduct = static_cast<long double>(dValue * PlotInternals::PixelsPerUnit(plot));
+    const long double dRow = PlotInternals::CenterY(plot) - std::trunc(dProduct);
     if (std::isnan(dRow) || dRow < -2147483648.0L)
         return -2147483647 - 1;
     if (dRow > 2147483647.0L)
@@ -41,14 +42,7 @@ int RowOf(const CWaveformPlot& plot, double dValue)
 
 double ValueOf(const CWaveformPlot& plot, Trace trace, double x)
 {
-    switch (trace) {
-    case Trace::Vin: return plot.ValueVin(x);
-    case Trace::Iin: return plot.ValueIin(x);
-    case Trace::VR: return plot.ValueVR(x);
-    case Trace::VL: return plot.ValueVL(x);
-    case Trace::VC: return plot.ValueVC(x);
-    }
-    return 0.0;
+    return plot.ValueOf(trace, x);
 }
 
 const char* NameOf(Trace trace)
@@ -65,21 +59,17 @@ const char* NameOf(Trace trace)
 
 raster::CSurface LayerOf(const CWaveformPlot& plot, Trace trace)
 {
-    switch (trace) {
-    case Trace::Vin: return plot.TraceLayer(waveform::Trace::Vin);
-    case Trace::Iin: return plot.TraceLayer(waveform::Trace::Iin);
-    case Trace::VR: return plot.TraceLayer(waveform::Trace::VR);
-    case Trace::VL: return plot.TraceLayer(waveform::Trace::VL);
-    case Trace::VC: return plot.TraceLayer(waveform::Trace::VC);
-    }
-    return {};
+    return PlotInternals::Layer(plot, trace);
 }
 
 std::array<raster::CSurface, 7> AllLayers(const CWaveformPlot& plot)
 {
-    return {CopyOf(plot.m_bmBackground),    LayerOf(plot, Trace::Vin), LayerOf(plot, Trace::Iin),
-            LayerOf(plot, Trace::VR),       LayerOf(plot, Trace::VL),  LayerOf(plot, Trace::VC),
-            CopyOf(plot.m_bmComposite)};
+    std::array<raster::CSurface, 7> layers{};
+    layers.front() = CopyOf(PlotInternals::Background(plot));
+    for (std::size_t t = 0; t < waveform::kTraceCount; ++t)
+        layers[t + 1] = LayerOf(plot, kAllTraces[t]);
+    layers.back() = CopyOf(plot.Composite());
+    return layers;
 }
 
 void DrawPolyline(raster::CSurface& surface, const raster::Pen& pen, int nFirstX, std::span<const int> rows)
@@ -151,14 +141,14 @@ raster::CSurface CopyOf(const raster::CSurface& surface)
 
 raster::CSurface RenderTrace(const CWaveformPlot& plot, Trace trace)
 {
-    raster::CSurface layer = raster::CSurface::Make(plot.m_nWidth, plot.m_nHeight);
+    raster::CSurface layer = raster::CSurface::Make(plot.Width(), plot.Height());
     raster::FillBlack(layer, layer.Bounds());
     std::vector<int> rows;
-    for (int x = 0; x < plot.m_nWidth; ++x)
+    for (int x = 0; x < plot.Width(); ++x)
         rows.push_back(RowOf(plot, ValueOf(plot, trace, x)));
     // A pen widened for a screen of high resolution is a square nib.
-    const raster::Nib eNib = plot.m_nPenScale > 1 ? raster::Nib::Square : raster::Nib::Beside;
-    DrawPolyline(layer, raster::MakePen(2 * plot.m_nPenScale, ColourOf(plot, trace), eNib), 0, rows);
+    const raster::Nib eNib = plot.PenScale() > 1 ? raster::Nib::Square : raster::Nib::Beside;
+    DrawPolyline(layer, raster::MakePen(2 * plot.PenScale(), ColourOf(plot, trace), eNib), 0, rows);
     return layer;
 }
 
@@ -179,12 +169,10 @@ raster::CSurface RenderBackground(int nWidth, int nHeight, int nPenScale)
 
 raster::CSurface RenderComposite(const CWaveformPlot& plot)
 {
-    raster::CSurface composite = RenderBackground(plot.m_nWidth, plot.m_nHeight, plot.m_nPenScale);
-    const BOOL shown[] = {plot.m_bShowVin, plot.m_bShowIin, plot.m_bShowVR, plot.m_bShowVL, plot.m_bShowVC};
-    for (int i = 0; i < 5; ++i) {
-        if (!shown[i])
-            continue;
-        Blit(composite, 0, 0, plot.m_nWidth, plot.m_nHeight, LayerOf(plot, kAllTraces[i]), 0, 0, RasterOp::Or);
+    raster::CSurface composite = RenderBackground(plot.Width(), plot.Height(), plot.PenScale());
+    for (const Trace trace : kAllTraces) {
+        if (plot.IsShown(trace))
+            Blit(composite, 0, 0, plot.Width(), plot.Height(), LayerOf(plot, trace), 0, 0, RasterOp::Or);
     }
     return composite;
 }

@@ -34,7 +34,7 @@ void Blit(raster::CSurface& dst, int nDstX, int nDstY, int nWidth, int nHeight, 
 // A surface of the same size and pixels.
 [[nodiscard]] raster::CSurface CopyOf(const raster::CSurface& surface);
 
-enum class Trace { Vin, Iin, VR, VL, VC };
+using Trace = waveform::Trace;
 inline constexpr Trace kAllTraces[] = {Trace::Vin, Trace::Iin, Trace::VR, Trace::VL, Trace::VC};
 
 [[nodiscard]] const char* NameOf(Trace trace);

@@ -1,6 +1,7 @@
 #include "engine/waveform_plot.h"
 #include "recording_owner.h"
 #include "reference_render.h"
+#include "plot_internals.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +44,11 @@ TEST_P(RefreshRules, RedrawExactlyTheLayersWhoseWaveformChanges)
     std::vector<raster::CSurface> before;
     for (Trace trace : reference::kAllTraces)
         before.push_back(CopyOf(reference::LayerOf(plot, trace)));
-    plot.m_dRadiansPerPixel *= 1.37;
+    PlotInternals::RadiansPerPixel(plot) *= 1.37;
     owner.Clear();
     bool bComposedBeforeRefresh = false;
     owner.m_onRefresh = [&] {
-        bComposedBeforeRefresh = reference::SameSurface(plot.m_bmComposite, reference::RenderComposite(plot));
+        bComposedBeforeRefresh = reference::SameSurface(plot.Composite(), reference::RenderComposite(plot));
     };
 
     c.change(plot);
@@ -73,16 +74,16 @@ const std::set<Trace> kAllButVin = {Trace::Iin, Trace::VR, Trace::VL, Trace::VC}
 INSTANTIATE_TEST_SUITE_P(
     Operations, RefreshRules,
     ::testing::Values(
-        RuleCase{"SetRConstantV", TRUE, [](CWaveformPlot& p) { p.SetR(p.m_dR); }, kAllButVin, true},
-        RuleCase{"SetLConstantV", TRUE, [](CWaveformPlot& p) { p.SetL(p.m_dL); }, kAllButVin, true},
-        RuleCase{"SetCConstantV", TRUE, [](CWaveformPlot& p) { p.SetC(p.m_dC); }, kAllButVin, true},
-        RuleCase{"SetRConstantI", FALSE, [](CWaveformPlot& p) { p.SetR(p.m_dR); }, {Trace::VR, Trace::Vin}, true},
-        RuleCase{"SetLConstantI", FALSE, [](CWaveformPlot& p) { p.SetL(p.m_dL); }, {Trace::VL, Trace::Vin}, true},
-        RuleCase{"SetCConstantI", FALSE, [](CWaveformPlot& p) { p.SetC(p.m_dC); }, {Trace::VC, Trace::Vin}, true},
+        RuleCase{"SetRConstantV", TRUE, [](CWaveformPlot& p) { p.SetR(p.R()); }, kAllButVin, true},
+        RuleCase{"SetLConstantV", TRUE, [](CWaveformPlot& p) { p.SetL(p.L()); }, kAllButVin, true},
+        RuleCase{"SetCConstantV", TRUE, [](CWaveformPlot& p) { p.SetC(p.C()); }, kAllButVin, true},
+        RuleCase{"SetRConstantI", FALSE, [](CWaveformPlot& p) { p.SetR(p.R()); }, {Trace::VR, Trace::Vin}, true},
+        RuleCase{"SetLConstantI", FALSE, [](CWaveformPlot& p) { p.SetL(p.L()); }, {Trace::VL, Trace::Vin}, true},
+        RuleCase{"SetCConstantI", FALSE, [](CWaveformPlot& p) { p.SetC(p.C()); }, {Trace::VC, Trace::Vin}, true},
         RuleCase{"SetConstantVAgain", TRUE, [](CWaveformPlot& p) { p.SetConstantV(TRUE); }, kAll, false},
         RuleCase{"SetConstantIAgain", FALSE, [](CWaveformPlot& p) { p.SetConstantI(TRUE); }, kAll, false},
-        RuleCase{"SetFullScaleAgain", TRUE, [](CWaveformPlot& p) { p.SetFullScale(p.m_dFullScale); }, kAll, false},
-        RuleCase{"SetFullScaleConstantI", FALSE, [](CWaveformPlot& p) { p.SetFullScale(p.m_dFullScale); }, kAll, false},
+        RuleCase{"SetFullScaleAgain", TRUE, [](CWaveformPlot& p) { p.SetFullScale(p.FullScale()); }, kAll, false},
+        RuleCase{"SetFullScaleConstantI", FALSE, [](CWaveformPlot& p) { p.SetFullScale(p.FullScale()); }, kAll, false},
         RuleCase{"ShowVin", TRUE, [](CWaveformPlot& p) { p.ShowVin(FALSE); }, {}, false},
         RuleCase{"ShowIin", FALSE, [](CWaveformPlot& p) { p.ShowIin(FALSE); }, {}, false},
         RuleCase{"ShowVR", TRUE, [](CWaveformPlot& p) { p.ShowVR(FALSE); }, {}, false},
@@ -102,13 +103,13 @@ TEST_F(Setters, SetCBelowTheFloorDrawsAndShowsTheCircuitOfTheFloor)
 {
     m_owner.Clear();
     m_plot.SetC(0.05);
-    EXPECT_EQ(m_plot.m_dC, 0.1);
+    EXPECT_EQ(m_plot.C(), 0.1);
     CRecordingOwner otherOwner;
     CWaveformPlot atFloor;
     ASSERT_EQ(atFloor.Create(&otherOwner, 371, 220, 1.0, 1.0, 0.1), TRUE);
     ASSERT_EQ(m_owner.m_impedances.size(), 1u);
     EXPECT_EQ(m_owner.m_impedances[0], otherOwner.m_impedances[0]);
-    EXPECT_EQ(FirstDifference(m_plot.m_bmComposite, atFloor.m_bmComposite), "");
+    EXPECT_EQ(FirstDifference(m_plot.Composite(), atFloor.Composite()), "");
 }
 
 TEST_F(Setters, AHiddenTraceIsKeptCurrentAndShowsItsNewStateWhenShownAgain)
@@ -120,21 +121,21 @@ TEST_F(Setters, AHiddenTraceIsKeptCurrentAndShowsItsNewStateWhenShownAgain)
     CWaveformPlot fresh;
     ASSERT_EQ(fresh.Create(&otherOwner, 371, 220, 5.0, 1.0, 1.0), TRUE);
     EXPECT_EQ(FirstDifference(reference::LayerOf(m_plot, Trace::VR), reference::LayerOf(fresh, Trace::VR)), "");
-    EXPECT_EQ(FirstDifference(m_plot.m_bmComposite, fresh.m_bmComposite), "");
+    EXPECT_EQ(FirstDifference(m_plot.Composite(), fresh.Composite()), "");
 }
 
 TEST_F(Setters, FlagsAreStoredAsGivenAndConstantINegatesItsArgument)
 {
     m_plot.SetConstantI(TRUE);
-    EXPECT_EQ(m_plot.m_bConstantV, 0);
+    EXPECT_EQ(PlotInternals::ConstantV(m_plot), 0);
     m_plot.SetConstantI(FALSE);
-    EXPECT_EQ(m_plot.m_bConstantV, 1);
+    EXPECT_EQ(PlotInternals::ConstantV(m_plot), 1);
     m_plot.SetConstantI(-4);
-    EXPECT_EQ(m_plot.m_bConstantV, 0);
+    EXPECT_EQ(PlotInternals::ConstantV(m_plot), 0);
     m_plot.SetConstantV(2);
-    EXPECT_EQ(m_plot.m_bConstantV, 2);
+    EXPECT_EQ(PlotInternals::ConstantV(m_plot), 2);
     m_plot.ShowVC(7);
-    EXPECT_EQ(m_plot.m_bShowVC, 7);
+    EXPECT_EQ(PlotInternals::Shown(m_plot, waveform::Trace::VC), 7);
     // 2 selects constant voltage: the source voltage is white.
     const raster::Pixel kWhite = 0xFFFFFFFF;
     bool bWhite = false;

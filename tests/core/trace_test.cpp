@@ -3,6 +3,7 @@
 #include "reference_render.h"
 
 #include "raster/operations.h"
+#include "plot_internals.h"
 
 #include <gtest/gtest.h>
 
@@ -40,15 +41,15 @@ TEST_P(TraceRow, IsTheZeroLineLessTheTruncatedProduct)
     ASSERT_EQ(plot.Create(&owner, 2, 41, 1.0, 1.0, 1.0), TRUE);
     // In constant-current mode V(L) at angle 0 is sin(Q) x L = L; a zero advance keeps the
     // second point on the same row.
-    plot.m_bConstantV = FALSE;
-    plot.m_dL = c.dValue;
-    plot.m_dRadiansPerPixel = 0.0;
-    plot.m_dPixelsPerUnit = c.dPixelsPerUnit;
+    PlotInternals::ConstantV(plot) = FALSE;
+    PlotInternals::L(plot) = c.dValue;
+    PlotInternals::RadiansPerPixel(plot) = 0.0;
+    PlotInternals::PixelsPerUnit(plot) = c.dPixelsPerUnit;
     plot.DrawVL();
 
-    const int nRow = plot.m_nCenterY + c.nRowFromCenter;
-    const raster::CSurface vl = reference::LayerOf(plot, reference::Trace::VL);
+    const int nRow = PlotInternals::CenterY(plot) + c.nRowFromCenter;
     const raster::Pixel kYellow = raster::PixelFromColorref(0x0000FFFF);
+    const raster::CSurface vl = reference::LayerOf(plot, reference::Trace::VL);
     for (int y = 0; y < 41; ++y) {
         EXPECT_EQ(vl.At(0, y), (y == nRow || y == nRow + 1) ? kYellow : raster::kBlackPixel) << "row " << y;
         EXPECT_EQ(vl.At(1, y), raster::kBlackPixel) << "row " << y;
@@ -86,7 +87,7 @@ TEST_P(TraceLayers, EqualThePolylineThroughEveryColumn)
     for (reference::Trace trace : reference::kAllTraces)
         EXPECT_EQ(FirstDifference(reference::LayerOf(plot, trace), reference::RenderTrace(plot, trace)), "")
             << reference::NameOf(trace);
-    EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "");
+    EXPECT_EQ(FirstDifference(plot.Composite(), reference::RenderComposite(plot)), "");
 }
 
 const double kInf = std::numeric_limits<double>::infinity();
@@ -125,7 +126,7 @@ TEST(TraceLayers, EqualTheExactRowsWhereAProductLiesAHairFromAWholeNumber)
             CWaveformPlot plot;
             ASSERT_EQ(plot.Create(&owner, c.nWidth, c.nHeight, c.dR, c.dL, c.dC), TRUE);
             plot.SetConstantV(bConstantV);
-            const double dScale = plot.m_dPixelsPerUnit;
+            const double dScale = PlotInternals::PixelsPerUnit(plot);
             for (reference::Trace trace : reference::kAllTraces) {
                 for (const int x : {3, c.nWidth / 3 + 1, c.nWidth - 2}) {
                     const double dValue = reference::ValueOf(plot, trace, x);
@@ -137,7 +138,7 @@ TEST(TraceLayers, EqualTheExactRowsWhereAProductLiesAHairFromAWholeNumber)
                         double dPixelsPerUnit = dNearWhole;
                         for (int nStep = 0; nStep < std::abs(k); ++nStep)
                             dPixelsPerUnit = std::nextafter(dPixelsPerUnit, k < 0 ? 0.0 : 2 * dNearWhole);
-                        plot.m_dPixelsPerUnit = dPixelsPerUnit;
+                        PlotInternals::PixelsPerUnit(plot) = dPixelsPerUnit;
                         plot.DrawAllTraces();
                         for (reference::Trace drawn : reference::kAllTraces)
                             ASSERT_EQ(FirstDifference(reference::LayerOf(plot, drawn), reference::RenderTrace(plot, drawn)), "")
@@ -161,7 +162,7 @@ TEST(TraceLayers, EqualTheExactRowsWhereProductsLieBeyondTheFastLimitOrAreNotFin
     CWaveformPlot plot;
     ASSERT_EQ(plot.Create(&owner, 371, 220, 1.0, 1.0, 1.0), TRUE);
     plot.SetConstantI(TRUE);
-    const double dScale = plot.m_dPixelsPerUnit;
+    const double dScale = PlotInternals::PixelsPerUnit(plot);
     const double amplitudes[] = {kFastLimit / dScale * 0.999, kFastLimit / dScale * 1.001, 1.5e9, 1e300,
                                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
     for (const double dR : amplitudes) {
@@ -170,7 +171,7 @@ TEST(TraceLayers, EqualTheExactRowsWhereProductsLieBeyondTheFastLimitOrAreNotFin
         for (reference::Trace trace : {reference::Trace::VR, reference::Trace::Vin})
             EXPECT_EQ(FirstDifference(reference::LayerOf(plot, trace), reference::RenderTrace(plot, trace)), "")
                 << reference::NameOf(trace) << " at R " << dR;
-        EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "") << "R " << dR;
+        EXPECT_EQ(FirstDifference(plot.Composite(), reference::RenderComposite(plot)), "") << "R " << dR;
     }
 }
 
@@ -268,9 +269,8 @@ TEST(TraceLayers, EachDrawingLeavesTheCompositeCurrentAndTheOwnerAlone)
     CWaveformPlot plot;
     ASSERT_EQ(plot.Create(&owner, 100, 60, 1.0, 1.0, 2.0), TRUE);
     plot.ShowVL(FALSE);
-    owner.Clear();
-    plot.m_dR = 5.0;
-    plot.m_bConstantV = FALSE;
+    PlotInternals::R(plot) = 5.0;
+    PlotInternals::ConstantV(plot) = FALSE;
     plot.ComputeImpedance();
     owner.Clear();
     const std::pair<reference::Trace, void (CWaveformPlot::*)()> drawings[] = {
@@ -279,17 +279,17 @@ TEST(TraceLayers, EachDrawingLeavesTheCompositeCurrentAndTheOwnerAlone)
         {reference::Trace::Iin, &CWaveformPlot::DrawIin},
     };
     for (const auto& [trace, pDraw] : drawings) {
-        const raster::CSurface before = reference::CopyOf(plot.m_bmComposite);
+        const raster::CSurface before = reference::CopyOf(plot.Composite());
         (plot.*pDraw)();
         EXPECT_EQ(FirstDifference(reference::LayerOf(plot, trace), reference::RenderTrace(plot, trace)), "")
             << reference::NameOf(trace);
-        EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "") << reference::NameOf(trace);
+        EXPECT_EQ(FirstDifference(plot.Composite(), reference::RenderComposite(plot)), "") << reference::NameOf(trace);
         // Hidden, V(L) changes no pixel of the composite; every other drawing here changes some.
-        EXPECT_EQ(FirstDifference(plot.m_bmComposite, before).empty(), trace == reference::Trace::VL)
+        EXPECT_EQ(FirstDifference(plot.Composite(), before).empty(), trace == reference::Trace::VL)
             << reference::NameOf(trace);
     }
     plot.DrawAllTraces();
-    EXPECT_EQ(FirstDifference(plot.m_bmComposite, reference::RenderComposite(plot)), "");
+    EXPECT_EQ(FirstDifference(plot.Composite(), reference::RenderComposite(plot)), "");
     EXPECT_EQ(owner.m_nRefreshes, 0);
     EXPECT_TRUE(owner.m_impedances.empty());
 }

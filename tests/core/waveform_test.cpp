@@ -1,4 +1,5 @@
 #include "engine/waveform_plot.h"
+#include "plot_internals.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,11 @@ std::unique_ptr<CWaveformPlot> Circuit(double dR, double dL, double dC, BOOL bCo
 {
     auto pPlot = std::make_unique<CWaveformPlot>();
     CWaveformPlot& plot = *pPlot;
-    plot.m_dR = dR;
-    plot.m_dL = dL;
-    plot.m_dC = dC;
-    plot.m_bConstantV = bConstantV;
-    plot.m_dRadiansPerPixel = 18.8495559215388 / nWidth;
+    PlotInternals::R(plot) = dR;
+    PlotInternals::L(plot) = dL;
+    PlotInternals::C(plot) = dC;
+    PlotInternals::ConstantV(plot) = bConstantV;
+    PlotInternals::RadiansPerPixel(plot) = 18.8495559215388 / nWidth;
     plot.ComputeImpedance();
     return pPlot;
 }
@@ -72,11 +73,11 @@ TEST(Waveforms, ElementVoltagesAddUpToTheSourceAndVRIsRTimesTheCurrent)
         for (BOOL bConstantV : {TRUE, FALSE}) {
             const auto pPlot = Circuit(c.dR, c.dL, c.dC, bConstantV);
             const CWaveformPlot& plot = *pPlot;
-            const double dScale = std::max(1.0, std::fabs(plot.m_dL / plot.m_dZ) + 1.0 / (plot.m_dZ * plot.m_dC) + plot.m_dZ + 10.0);
+            const double dScale = std::max(1.0, std::fabs(plot.L() / plot.Z()) + 1.0 / (plot.Z() * plot.C()) + plot.Z() + 10.0);
             for (int x = 0; x < 371; ++x) {
                 const double dSum = plot.ValueVR(x) + plot.ValueVL(x) + plot.ValueVC(x);
                 ASSERT_NEAR(dSum, plot.ValueVin(x), 1e-12 * dScale) << c.dR << " " << c.dL << " " << c.dC << " x " << x;
-                ASSERT_NEAR(plot.ValueVR(x), plot.m_dR * plot.ValueIin(x), 1e-12 * dScale);
+                ASSERT_NEAR(plot.ValueVR(x), plot.R() * plot.ValueIin(x), 1e-12 * dScale);
             }
         }
     }
@@ -89,8 +90,8 @@ TEST(Waveforms, TheConstantQuantityIsAUnitSineAndTheWidthSpansThreePeriods)
     const CWaveformPlot& cv = *pCv;
     const CWaveformPlot& ci = *pCi;
     for (int x = 0; x < 200; ++x) {
-        EXPECT_DOUBLE_EQ(cv.ValueVin(x), std::sin(x * cv.m_dRadiansPerPixel));
-        EXPECT_DOUBLE_EQ(ci.ValueIin(x), std::sin(x * ci.m_dRadiansPerPixel));
+        EXPECT_DOUBLE_EQ(cv.ValueVin(x), std::sin(x * cv.RadiansPerPixel()));
+        EXPECT_DOUBLE_EQ(ci.ValueIin(x), std::sin(x * ci.RadiansPerPixel()));
         for (const CWaveformPlot* pPlot : {&cv, &ci}) {
             EXPECT_NEAR(pPlot->ValueVL(x), pPlot->ValueVL(x + 100), 1e-12 * 20);
             EXPECT_NEAR(pPlot->ValueVC(x), pPlot->ValueVC(x + 100), 1e-12 * 20);
@@ -129,7 +130,7 @@ TEST(Waveforms, TheQuarterPeriodIsTheWrittenConstantNotHalfPi)
     // Near half a period the sine is steep, so the 3.6e-15 by which Q exceeds pi / 2 shows.
     const auto pPlot = Circuit(1.0, 1.0, 1.0, FALSE);
     CWaveformPlot& plot = *pPlot;
-    plot.m_dRadiansPerPixel = 1.5707963267949;
+    PlotInternals::RadiansPerPixel(plot) = 1.5707963267949;
     EXPECT_EQ(plot.ValueVL(1.0), std::sin(1.5707963267949 + 1.5707963267949) * 1.0);
     EXPECT_NE(plot.ValueVL(1.0), std::sin(1.5707963267948966 + 1.5707963267948966));
 }

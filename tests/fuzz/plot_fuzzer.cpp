@@ -2,6 +2,7 @@
 #include "fuzz_input.h"
 #include "recording_owner.h"
 #include "reference_render.h"
+#include "plot_internals.h"
 
 #include <algorithm>
 #include <array>
@@ -33,12 +34,12 @@ constexpr std::array<const char*, kOpCount> kOpNames = {
 
 struct ComponentSetter {
     void (CWaveformPlot::*pSet)(double);
-    double CWaveformPlot::*pdStored;
+    double (CWaveformPlot::*pStored)() const;
 };
 constexpr std::array<ComponentSetter, 3> kComponentSetters = {{
-    {&CWaveformPlot::SetR, &CWaveformPlot::m_dR},
-    {&CWaveformPlot::SetL, &CWaveformPlot::m_dL},
-    {&CWaveformPlot::SetC, &CWaveformPlot::m_dC},
+    {&CWaveformPlot::SetR, &CWaveformPlot::R},
+    {&CWaveformPlot::SetL, &CWaveformPlot::L},
+    {&CWaveformPlot::SetC, &CWaveformPlot::C},
 }};
 
 constexpr std::array<void (CWaveformPlot::*)(BOOL), 7> kFlagSetters = {
@@ -85,11 +86,11 @@ struct Recorded {
 
     [[nodiscard]] static Recorded Of(const CWaveformPlot& plot)
     {
-        return {plot.m_pDlg,
-                plot.m_bmComposite.Bits(),
-                {plot.m_nWidth, plot.m_nHeight, plot.m_nCenterY, plot.m_nPenScale},
-                {plot.m_dR, plot.m_dL, plot.m_dC, plot.m_dZ, plot.m_dPhase, plot.m_dPixelsPerUnit,
-                 plot.m_dRadiansPerPixel}};
+        return {PlotInternals::Dlg(plot),
+                plot.Composite().Bits(),
+                {plot.Width(), plot.Height(), PlotInternals::CenterY(plot), plot.PenScale()},
+                {plot.R(), plot.L(), plot.C(), plot.Z(), plot.Phase(), PlotInternals::PixelsPerUnit(plot),
+                 PlotInternals::RadiansPerPixel(plot)}};
     }
 
     [[nodiscard]] bool operator==(const Recorded& other) const
@@ -146,12 +147,12 @@ private:
         std::fprintf(stderr, "plot_fuzzer: step %d, %s: %s\n", m_nStep, kOpNames[static_cast<std::size_t>(m_eOp)],
                      what.c_str());
         std::fprintf(stderr, "  plot %d x %d, pen scale %d, R %a, L %a, C %a, Z %a, phase %a, full scale %a, constant V %d\n",
-                     m_plot.m_nWidth, m_plot.m_nHeight, m_plot.m_nPenScale, m_plot.m_dR, m_plot.m_dL, m_plot.m_dC, m_plot.m_dZ,
-                     m_plot.m_dPhase, m_plot.m_dFullScale, m_plot.m_bConstantV);
+                     m_plot.Width(), m_plot.Height(), m_plot.PenScale(), m_plot.R(), m_plot.L(), m_plot.C(), m_plot.Z(),
+                     m_plot.Phase(), m_plot.FullScale(), PlotInternals::ConstantV(m_plot));
         std::abort();
     }
 
-    [[nodiscard]] bool IsOwned() const { return m_plot.m_pDlg == &m_owner; }
+    [[nodiscard]] bool IsOwned() const { return PlotInternals::Dlg(m_plot) == &m_owner; }
 
     void Perform(CFuzzInput& input)
     {
@@ -161,7 +162,7 @@ private:
             m_plot.DeleteLayers();
             return;
         case Op::ComputeImpedance: {
-            const double dC = m_plot.m_dC;
+            const double dC = m_plot.C();
             const int nImpedances = Impedances(m_owner);
             m_plot.ComputeImpedance();
             return CheckComputed(dC, nImpedances);
@@ -169,11 +170,11 @@ private:
         case Op::SetComponent: {
             const ComponentSetter& setter = kComponentSetters[input.Byte() % kComponentSetters.size()];
             const double dValue = input.Double();
-            const double dC = setter.pdStored == &CWaveformPlot::m_dC ? dValue : m_plot.m_dC;
+            const double dC = setter.pStored == &CWaveformPlot::C ? dValue : m_plot.C();
             const int nImpedances = Impedances(m_owner);
             (m_plot.*setter.pSet)(dValue);
-            if (setter.pdStored != &CWaveformPlot::m_dC)
-                Require(SameDouble(m_plot.*setter.pdStored, dValue), "the value is not stored as given");
+            if (setter.pStored != &CWaveformPlot::C)
+                Require(SameDouble((m_plot.*setter.pStored)(), dValue), "the value is not stored as given");
             CheckComputed(dC, nImpedances);
             return Refreshed();
         }
@@ -212,11 +213,11 @@ private:
             Require(Recorded::Of(m_plot) == before, "Create without a window changed the plot");
             return;
         }
-        Require(m_plot.m_nWidth == size.nWidth && m_plot.m_nHeight == size.nHeight, "the size is not recorded");
-        Require(SameDouble(m_plot.m_dR, dR) && SameDouble(m_plot.m_dL, dL), "R or L is not recorded as given");
+        Require(m_plot.Width() == size.nWidth && m_plot.Height() == size.nHeight, "the size is not recorded");
+        Require(SameDouble(m_plot.R(), dR) && SameDouble(m_plot.L(), dL), "R or L is not recorded as given");
         if (!IsAffordable(size)) {
             Require(bMade == FALSE, "Create succeeded at a size that cannot be allocated");
-            Require(m_plot.m_bmBackground.IsEmpty() && m_plot.m_bmComposite.IsEmpty(), "a failed Create left layers");
+            Require(PlotInternals::Background(m_plot).IsEmpty() && m_plot.Composite().IsEmpty(), "a failed Create left layers");
             Require(Impedances(m_owner) == nImpedances, "a failed Create handed over an impedance");
             // R, L and C are recorded, but nothing is computed from them until the next setter.
             m_bImpedanceHandedOver = false;
@@ -229,10 +230,10 @@ private:
     // After ComputeImpedance has run with C = dCBefore.
     void CheckComputed(double dCBefore, int nImpedancesBefore)
     {
-        Require(m_plot.m_dC >= 0.1, "C is below 0.1 after ComputeImpedance");
-        Require(SameDouble(m_plot.m_dC, dCBefore >= 0.1 ? dCBefore : 0.1), "C is not clamped to exactly 0.1");
-        const Impedance expected = ImpedanceOf(m_plot.m_dR, m_plot.m_dL, m_plot.m_dC);
-        Require(SameDouble(m_plot.m_dZ, expected.dZ) && SameDouble(m_plot.m_dPhase, expected.dPhase),
+        Require(m_plot.C() >= 0.1, "C is below 0.1 after ComputeImpedance");
+        Require(SameDouble(m_plot.C(), dCBefore >= 0.1 ? dCBefore : 0.1), "C is not clamped to exactly 0.1");
+        const Impedance expected = ImpedanceOf(m_plot.R(), m_plot.L(), m_plot.C());
+        Require(SameDouble(m_plot.Z(), expected.dZ) && SameDouble(m_plot.Phase(), expected.dPhase),
                 "the stored Z or phase is not that of R, L and C");
         Require(Impedances(m_owner) == nImpedancesBefore + (IsOwned() ? 1 : 0),
                 "the impedance was not handed over exactly once");
@@ -252,7 +253,7 @@ private:
         Require(Impedances(m_ownerWithoutWindow) == 0 && m_ownerWithoutWindow.m_nRefreshes == 0,
                 "an owner without a window was called");
         if (m_bImpedanceHandedOver) {
-            const Impedance expected = ImpedanceOf(m_plot.m_dR, m_plot.m_dL, m_plot.m_dC);
+            const Impedance expected = ImpedanceOf(m_plot.R(), m_plot.L(), m_plot.C());
             Require(!m_owner.m_impedances.empty() && SameDouble(m_owner.m_impedances.back().first, expected.dZ) &&
                         SameDouble(m_owner.m_impedances.back().second, expected.dPhase),
                     "the owner shows a Z or phase that is not that of R, L and C");
@@ -263,19 +264,19 @@ private:
     void CheckLayers()
     {
         const std::array<raster::CSurface, 7> layers = reference::AllLayers(m_plot);
-        if (m_plot.m_bmBackground.IsEmpty()) {
+        if (PlotInternals::Background(m_plot).IsEmpty()) {
             for (const raster::CSurface& layer : layers)
                 Require(layer.IsEmpty(), "some layers are made and some are not");
             return;
         }
-        const int nWidth = m_plot.m_nWidth;
-        const int nHeight = m_plot.m_nHeight;
+        const int nWidth = m_plot.Width();
+        const int nHeight = m_plot.Height();
         for (const raster::CSurface& layer : layers)
             Require(layer.Width() == nWidth && layer.Height() == nHeight, "a layer is not the plot's size");
         m_nPixelsChecked += std::int64_t{nWidth} * nHeight;
 
         const std::string background =
-            DifferenceOf(m_plot.m_bmBackground, reference::RenderBackground(nWidth, nHeight, m_plot.m_nPenScale));
+            DifferenceOf(PlotInternals::Background(m_plot), reference::RenderBackground(nWidth, nHeight, m_plot.PenScale()));
         Require(background.empty(), "the background is not the axes: " + background);
         for (reference::Trace trace : reference::kAllTraces) {
             const std::string difference =
@@ -287,25 +288,26 @@ private:
 
     void CheckComposite() const
     {
-        const std::array<BOOL, 5> shown = {m_plot.m_bShowVin, m_plot.m_bShowIin, m_plot.m_bShowVR, m_plot.m_bShowVL,
-                                           m_plot.m_bShowVC};
+        std::array<bool, 5> shown{};
+        for (std::size_t t = 0; t < shown.size(); ++t)
+            shown[t] = m_plot.IsShown(static_cast<waveform::Trace>(t));
         // The layers are drawn on demand; the spans below look into these.
         std::vector<raster::CSurface> vLayers;
         std::vector<std::span<const raster::Pixel>> vShown;
         for (std::size_t t = 0; t < shown.size(); ++t) {
-            if (shown[t] != 0)
+            if (shown[t])
                 vLayers.push_back(reference::LayerOf(m_plot, reference::kAllTraces[t]));
         }
         for (const raster::CSurface& layer : vLayers)
             vShown.push_back(PixelsOf(layer));
-        const std::span<const raster::Pixel> spBackground = PixelsOf(m_plot.m_bmBackground);
-        const std::span<const raster::Pixel> spComposite = PixelsOf(m_plot.m_bmComposite);
+        const std::span<const raster::Pixel> spBackground = PixelsOf(PlotInternals::Background(m_plot));
+        const std::span<const raster::Pixel> spComposite = PixelsOf(m_plot.Composite());
         for (std::size_t i = 0; i < spComposite.size(); ++i) {
             raster::Pixel nExpected = spBackground[i];
             for (std::span<const raster::Pixel> spLayer : vShown)
                 nExpected |= spLayer[i];
             if (spComposite[i] != nExpected) {
-                const auto nWidth = static_cast<std::size_t>(m_plot.m_nWidth);
+                const auto nWidth = static_cast<std::size_t>(m_plot.Width());
                 Require(false, "the composite is not the OR of the background and the visible layers at (" +
                                    std::to_string(i % nWidth) + "," + std::to_string(i / nWidth) + ")");
             }

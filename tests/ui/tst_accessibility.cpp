@@ -177,8 +177,8 @@ void TestAccessibility::setsASliderAsAUserMovesIt()
     QCOMPARE(vecSeen, (std::vector<ScrollCode>{ScrollCode::ThumbPosition, ScrollCode::EndTrack}));
     const double dValue = slider_scale::ValueOf(position);
     QCOMPARE(fixture.Text(IDC_EDIT_L), FormatReadout(dValue));
-    QCOMPARE(fixture.dlg.Plot().m_dL, dValue);
-    QCOMPARE(fixture.Text(IDC_EDIT_Z), FormatReadout(fixture.dlg.Plot().m_dZ));
+    QCOMPARE(fixture.dlg.Plot().L(), dValue);
+    QCOMPARE(fixture.Text(IDC_EDIT_Z), FormatReadout(fixture.dlg.Plot().Z()));
     QCOMPARE(fixture.Value(IDC_SLIDER_L), FormatReadout(dValue));
 
     // Something that is no number changes nothing.

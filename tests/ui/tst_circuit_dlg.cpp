@@ -1,3 +1,4 @@
+#include "plot_internals.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/circuit_app.h"
@@ -55,7 +56,7 @@ struct DialogFixture : ShownDialog {
     void Click(int nId) const { QTest::mouseClick(dlg.GetDlgItem(nId), Qt::LeftButton); }
 
     // The plot rectangle of the screen equals the engine's composite, pixel for pixel.
-    void VerifyPlotOnScreen() const { QCOMPARE(PlotDifference(Screen(), 1.0, Plot().m_bmComposite), QString()); }
+    void VerifyPlotOnScreen() const { QCOMPARE(PlotDifference(Screen(), 1.0, Plot().Composite()), QString()); }
 };
 
 } // namespace
@@ -109,16 +110,16 @@ void TestCircuitDlg::startsInTheDesignedState()
     QCOMPARE(fixture.dlg.IsDlgButtonChecked(IDC_SCALE_X10), unsigned{BST_UNCHECKED});
 
     const CWaveformPlot& plot = fixture.Plot();
-    QCOMPARE(plot.m_dR, 1.0);
-    QCOMPARE(plot.m_dL, 1.0);
-    QCOMPARE(plot.m_dC, 1.0);
-    QCOMPARE(plot.m_bConstantV, TRUE);
-    QCOMPARE(plot.m_dFullScale, 1.5);
-    for (BOOL bShow : {plot.m_bShowVin, plot.m_bShowIin, plot.m_bShowVR, plot.m_bShowVL, plot.m_bShowVC})
-        QCOMPARE(bShow, TRUE);
-    QCOMPARE(plot.m_pDlg, static_cast<IPlotOwner*>(&fixture.dlg));
-    QCOMPARE(plot.m_nWidth, 371);
-    QCOMPARE(plot.m_nHeight, 220);
+    QCOMPARE(plot.R(), 1.0);
+    QCOMPARE(plot.L(), 1.0);
+    QCOMPARE(plot.C(), 1.0);
+    QVERIFY(plot.IsConstantV());
+    QCOMPARE(plot.FullScale(), 1.5);
+    for (std::size_t t = 0; t < waveform::kTraceCount; ++t)
+        QVERIFY(plot.IsShown(static_cast<waveform::Trace>(t)));
+    QCOMPARE(PlotInternals::Dlg(plot), static_cast<IPlotOwner*>(&fixture.dlg));
+    QCOMPARE(plot.Width(), 371);
+    QCOMPARE(plot.Height(), 220);
 
     // The focus starts on the R slider; the window carries the program's icon in both sizes.
     QCOMPARE(fixture.dlg.focusWidget(), fixture.dlg.GetDlgItem(IDC_SLIDER_R));
@@ -172,7 +173,7 @@ void TestCircuitDlg::mapsSliderPositionsToReadouts()
     const int nOffset = sliderId - IDC_SLIDER_R;
     QCOMPARE(fixture.Text(IDC_EDIT_R + nOffset), readout);
     // The engine gets the full value, not the rounded text; the other two components stay.
-    const std::array<double, 3> values = {fixture.Plot().m_dR, fixture.Plot().m_dL, fixture.Plot().m_dC};
+    const std::array<double, 3> values = {fixture.Plot().R(), fixture.Plot().L(), fixture.Plot().C()};
     QCOMPARE(values[static_cast<std::size_t>(nOffset)], std::pow(10.0, position * 0.01 - 1.0));
     QCOMPARE(values[static_cast<std::size_t>((nOffset + 1) % 3)], 1.0);
     QCOMPARE(values[static_cast<std::size_t>((nOffset + 2) % 3)], 1.0);
@@ -297,7 +298,7 @@ void TestCircuitDlg::swapsTheLegendWithTheSource()
     QCOMPARE(swatchColour(IDC_SWATCH_IIN), kRed);
     for (int nRound = 0; nRound < 2; ++nRound) {
         fixture.Click(IDC_CONSTANT_I);
-        QCOMPARE(fixture.Plot().m_bConstantV, FALSE);
+        QVERIFY(!fixture.Plot().IsConstantV());
         QCOMPARE(swatchColour(IDC_SWATCH_VIN), kRed);
         QCOMPARE(swatchColour(IDC_SWATCH_IIN), kWhite);
         // On screen as well: the swatch's colour around the box, the box itself unchanged on top.
@@ -313,7 +314,7 @@ void TestCircuitDlg::swapsTheLegendWithTheSource()
 
     for (int nRound = 0; nRound < 2; ++nRound) {
         fixture.Click(IDC_CONSTANT_V);
-        QCOMPARE(fixture.Plot().m_bConstantV, TRUE);
+        QVERIFY(fixture.Plot().IsConstantV());
         QCOMPARE(swatchColour(IDC_SWATCH_VIN), kWhite);
         QCOMPARE(swatchColour(IDC_SWATCH_IIN), kRed);
     }
@@ -337,18 +338,21 @@ void TestCircuitDlg::passesCheckBoxStatesToThePlot()
     DialogFixture fixture;
     const auto flags = [&fixture] {
         const CWaveformPlot& plot = fixture.Plot();
-        return std::array<BOOL, 5>{plot.m_bShowVin, plot.m_bShowIin, plot.m_bShowVR, plot.m_bShowVL, plot.m_bShowVC};
+        std::array<bool, 5> abShown{};
+        for (std::size_t t = 0; t < abShown.size(); ++t)
+            abShown[t] = plot.IsShown(static_cast<waveform::Trace>(t));
+        return abShown;
     };
-    std::array<BOOL, 5> expected = {TRUE, TRUE, TRUE, TRUE, TRUE};
+    std::array<bool, 5> expected = {true, true, true, true, true};
 
     fixture.Click(boxId);
-    expected[static_cast<std::size_t>(flag)] = FALSE;
+    expected[static_cast<std::size_t>(flag)] = false;
     QCOMPARE(fixture.dlg.IsDlgButtonChecked(boxId), unsigned{BST_UNCHECKED});
     QCOMPARE(flags(), expected);
     fixture.VerifyPlotOnScreen();
 
     fixture.Click(boxId);
-    expected[static_cast<std::size_t>(flag)] = TRUE;
+    expected[static_cast<std::size_t>(flag)] = true;
     QCOMPARE(flags(), expected);
     fixture.VerifyPlotOnScreen();
 }
@@ -357,19 +361,19 @@ void TestCircuitDlg::passesTheScaleToThePlot()
 {
     DialogFixture fixture;
     const auto composite = [&fixture] {
-        const raster::CSurface& surface = fixture.Plot().m_bmComposite;
+        const raster::CSurface& surface = fixture.Plot().Composite();
         return QImage(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(), surface.Height(),
                       static_cast<qsizetype>(surface.Pitch()), QImage::Format_RGB32)
             .copy();
     };
     const QImage x1 = composite();
     fixture.Click(IDC_SCALE_X10);
-    QCOMPARE(fixture.Plot().m_dFullScale, 15.0);
+    QCOMPARE(fixture.Plot().FullScale(), 15.0);
     QCOMPARE(fixture.dlg.IsDlgButtonChecked(IDC_SCALE_X1), unsigned{BST_UNCHECKED});
     QVERIFY(composite() != x1);
     fixture.VerifyPlotOnScreen();
     fixture.Click(IDC_SCALE_X1);
-    QCOMPARE(fixture.Plot().m_dFullScale, 1.5);
+    QCOMPARE(fixture.Plot().FullScale(), 1.5);
     QCOMPARE(composite(), x1);
     fixture.VerifyPlotOnScreen();
 }
@@ -527,7 +531,7 @@ void TestCircuitDlg::endsInEveryWay()
     QCOMPARE(dlg.DoModal(), result);
     QVERIFY(!dlg.isVisible());
     // The data exchange that OK runs binds nothing anew: the plot is still the one made at start.
-    QCOMPARE(dlg.Plot().m_nWidth, 371);
+    QCOMPARE(dlg.Plot().Width(), 371);
 }
 
 void TestCircuitDlg::endsTheApplication()

@@ -1,5 +1,6 @@
 // The window on a screen with two device pixels to each of its pixels: run with QT_SCALE_FACTOR=2.
 
+#include "plot_internals.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/circuit_dlg.h"
@@ -50,7 +51,7 @@ void VerifyBlocks(const QImage& window, QPoint ptAt, QSize sizeArea, int nDevice
 
 struct DialogFixture : ShownDialog {
     // The plot rectangle of the window equals the engine's composite, device pixel for pixel.
-    void VerifyPlotInWindow() { QCOMPARE(PlotDifference(WindowPixels(dlg), kRatio, dlg.Plot().m_bmComposite), QString()); }
+    void VerifyPlotInWindow() { QCOMPARE(PlotDifference(WindowPixels(dlg), kRatio, dlg.Plot().Composite()), QString()); }
 };
 
 // Lit pixels of one column of a layer.
@@ -85,12 +86,12 @@ void TestHighDpi::makesThePlotAtTheScreensResolution()
     QCOMPARE(fixture.Item(IDC_PLOT_FRAME)->geometry(), QRect(110, 68, 377, 226));
 
     const CWaveformPlot& plot = fixture.dlg.Plot();
-    QCOMPARE(plot.m_nWidth, 742);
-    QCOMPARE(plot.m_nHeight, 440);
-    QCOMPARE(plot.m_nPenScale, kRatio);
-    QCOMPARE(plot.m_nCenterY, 220);
-    QCOMPARE(plot.m_dR, 1.0);
-    QCOMPARE(plot.m_dFullScale, 1.5);
+    QCOMPARE(plot.Width(), 742);
+    QCOMPARE(plot.Height(), 440);
+    QCOMPARE(plot.PenScale(), kRatio);
+    QCOMPARE(PlotInternals::CenterY(plot), 220);
+    QCOMPARE(plot.R(), 1.0);
+    QCOMPARE(plot.FullScale(), 1.5);
 }
 
 void TestHighDpi::showsTheCompositeDevicePixelForPixel()
@@ -106,7 +107,7 @@ void TestHighDpi::showsTheCompositeDevicePixelForPixel()
     QTest::mouseClick(fixture.Item(IDC_SHOW_VR), Qt::LeftButton);
     fixture.VerifyPlotInWindow();
     QTest::mouseClick(fixture.Item(IDC_SCALE_X10), Qt::LeftButton);
-    QCOMPARE(fixture.dlg.Plot().m_dFullScale, 15.0);
+    QCOMPARE(fixture.dlg.Plot().FullScale(), 15.0);
     fixture.VerifyPlotInWindow();
 }
 
@@ -117,16 +118,16 @@ void TestHighDpi::drawsLinesAsHeavyAsAtRatioOne()
 
     // The axis lines are two device pixels wide, one pixel of the window.
     const raster::Pixel kTeal = raster::PixelFromColorref(0x00808000);
-    for (int y = 0; y < plot.m_nHeight; ++y) {
-        QCOMPARE(plot.m_bmBackground.At(0, y), kTeal);
-        QCOMPARE(plot.m_bmBackground.At(1, y), kTeal);
-        QCOMPARE(plot.m_bmBackground.At(2, y), y == 220 || y == 221 ? kTeal : raster::kBlackPixel);
+    for (int y = 0; y < plot.Height(); ++y) {
+        QCOMPARE(PlotInternals::Background(plot).At(0, y), kTeal);
+        QCOMPARE(PlotInternals::Background(plot).At(1, y), kTeal);
+        QCOMPARE(PlotInternals::Background(plot).At(2, y), y == 220 || y == 221 ? kTeal : raster::kBlackPixel);
     }
-    for (int x = 2; x < plot.m_nWidth; ++x) {
-        QCOMPARE(plot.m_bmBackground.At(x, 219), raster::kBlackPixel);
-        QCOMPARE(plot.m_bmBackground.At(x, 220), kTeal);
-        QCOMPARE(plot.m_bmBackground.At(x, 221), kTeal);
-        QCOMPARE(plot.m_bmBackground.At(x, 222), raster::kBlackPixel);
+    for (int x = 2; x < plot.Width(); ++x) {
+        QCOMPARE(PlotInternals::Background(plot).At(x, 219), raster::kBlackPixel);
+        QCOMPARE(PlotInternals::Background(plot).At(x, 220), kTeal);
+        QCOMPARE(PlotInternals::Background(plot).At(x, 221), kTeal);
+        QCOMPARE(PlotInternals::Background(plot).At(x, 222), raster::kBlackPixel);
     }
 
     // Where a trace runs flat, at the crest of V (in) a quarter period in, it is twice as many
@@ -138,8 +139,8 @@ void TestHighDpi::drawsLinesAsHeavyAsAtRatioOne()
     CRecordingOwner owner;
     CWaveformPlot atRatioOne;
     QCOMPARE(atRatioOne.Create(&owner, kPlotRect.width(), kPlotRect.height(), 1.0, 1.0, 1.0), TRUE);
-    QCOMPARE(LitInColumn(atRatioOne.TraceLayer(waveform::Trace::Vin), kPlotRect.width() / 12), 2);
-    QCOMPARE(LitInColumn(plot.TraceLayer(waveform::Trace::Vin), plot.m_nWidth / 12 + kRatio), 2 * kRatio);
+    QCOMPARE(LitInColumn(PlotInternals::Layer(atRatioOne, waveform::Trace::Vin), kPlotRect.width() / 12), 2);
+    QCOMPARE(LitInColumn(PlotInternals::Layer(plot, waveform::Trace::Vin), plot.Width() / 12 + kRatio), 2 * kRatio);
 }
 
 void TestHighDpi::drawsTheSchematicAndTheLogoForTheScreen()
@@ -245,7 +246,7 @@ void TestHighDpi::putsTheCursorOnTheDeviceColumnUnderTheMouse()
     // Two device pixels wide, as the axis lines are, from the column under the mouse; left of it,
     // the composite as it was.
     const QImage window = WindowPixels(fixture.dlg);
-    const raster::CSurface& composite = fixture.dlg.Plot().m_bmComposite;
+    const raster::CSurface& composite = fixture.dlg.Plot().Composite();
     const QPoint ptPlot = kPlotRect.topLeft() * kRatio;
     for (int y = 0; y < composite.Height(); ++y) {
         for (int x = 0; x < 120; ++x)

@@ -94,7 +94,7 @@ struct DialogFixture {
 
     [[nodiscard]] bool PlotOnScreenIsComposite() const
     {
-        return PlotDifference(dlg.screen()->grabWindow(dlg.winId()).toImage(), 1.0, Plot().m_bmComposite).isEmpty();
+        return PlotDifference(dlg.screen()->grabWindow(dlg.winId()).toImage(), 1.0, Plot().Composite()).isEmpty();
     }
 };
 
@@ -188,9 +188,9 @@ void TestKeyboard::movesEachSliderByItsKeys()
     const double dValue = slider_scale::ValueOf(position);
     const int nOffset = sliderId - IDC_SLIDER_R;
     QCOMPARE(fixture.Text(IDC_EDIT_R + nOffset), FormatReadout(dValue));
-    const std::array<double, 3> values = {fixture.Plot().m_dR, fixture.Plot().m_dL, fixture.Plot().m_dC};
+    const std::array<double, 3> values = {fixture.Plot().R(), fixture.Plot().L(), fixture.Plot().C()};
     QCOMPARE(values[static_cast<std::size_t>(nOffset)], dValue);
-    QCOMPARE(fixture.Text(IDC_EDIT_Z), FormatReadout(fixture.Plot().m_dZ));
+    QCOMPARE(fixture.Text(IDC_EDIT_Z), FormatReadout(fixture.Plot().Z()));
     QVERIFY(fixture.PlotOnScreenIsComposite());
 }
 
@@ -199,15 +199,18 @@ void TestKeyboard::togglesTheVisibilityBoxesBySpace()
     DialogFixture fixture;
     const auto flags = [&fixture] {
         const CWaveformPlot& plot = fixture.Plot();
-        return std::array<BOOL, 5>{plot.m_bShowVin, plot.m_bShowIin, plot.m_bShowVR, plot.m_bShowVL, plot.m_bShowVC};
+        std::array<bool, 5> abShown{};
+        for (std::size_t t = 0; t < abShown.size(); ++t)
+            abShown[t] = plot.IsShown(static_cast<waveform::Trace>(t));
+        return abShown;
     };
     fixture.TabTo(IDC_SHOW_VIN);
     for (int nOffset = 0; nOffset < 5; ++nOffset) {
         const int nBox = IDC_SHOW_VIN + nOffset;
         QCOMPARE(QApplication::focusWidget(), fixture.Item(nBox));
-        std::array<BOOL, 5> expected = {TRUE, TRUE, TRUE, TRUE, TRUE};
+        std::array<bool, 5> expected = {true, true, true, true, true};
         Press(Qt::Key_Space);
-        expected[static_cast<std::size_t>(nOffset)] = FALSE;
+        expected[static_cast<std::size_t>(nOffset)] = false;
         QVERIFY(!fixture.Checked(nBox));
         QCOMPARE(flags(), expected);
         QVERIFY(fixture.PlotOnScreenIsComposite());
@@ -222,7 +225,7 @@ void TestKeyboard::togglesTheVisibilityBoxesBySpace()
 
         Press(Qt::Key_Space);
         QVERIFY(fixture.Checked(nBox));
-        QCOMPARE(flags(), (std::array<BOOL, 5>{TRUE, TRUE, TRUE, TRUE, TRUE}));
+        QCOMPARE(flags(), (std::array<bool, 5>{true, true, true, true, true}));
         Press(Qt::Key_Tab);
     }
 }
@@ -238,7 +241,7 @@ void TestKeyboard::choosesRadioButtonsByArrowsRoundTheirGroup()
     Press(Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_CONSTANT_I));
     QVERIFY(fixture.Checked(IDC_CONSTANT_I) && !fixture.Checked(IDC_CONSTANT_V));
-    QCOMPARE(fixture.Plot().m_bConstantV, FALSE);
+    QVERIFY(!fixture.Plot().IsConstantV());
     QCOMPARE(fixture.SwatchColour(IDC_SWATCH_VIN), kRed);
     QCOMPARE(fixture.SwatchColour(IDC_SWATCH_IIN), kWhite);
     QVERIFY(fixture.PlotOnScreenIsComposite());
@@ -250,13 +253,13 @@ void TestKeyboard::choosesRadioButtonsByArrowsRoundTheirGroup()
     Press(Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_CONSTANT_V));
     QVERIFY(fixture.Checked(IDC_CONSTANT_V) && !fixture.Checked(IDC_CONSTANT_I));
-    QCOMPARE(fixture.Plot().m_bConstantV, TRUE);
+    QVERIFY(fixture.Plot().IsConstantV());
     QCOMPARE(fixture.SwatchColour(IDC_SWATCH_VIN), kWhite);
     Press(Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_ABOUT));
     Press(Qt::Key_Left);
     QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_CONSTANT_I));
-    QCOMPARE(fixture.Plot().m_bConstantV, FALSE);
+    QVERIFY(!fixture.Plot().IsConstantV());
 
     // The scale group: Close, then "x1" and "x10" past the "Scale" box, which takes no focus.
     fixture.Item(IDC_SLIDER_R)->setFocus();
@@ -267,7 +270,7 @@ void TestKeyboard::choosesRadioButtonsByArrowsRoundTheirGroup()
     Press(Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_SCALE_X10));
     QVERIFY(fixture.Checked(IDC_SCALE_X10) && !fixture.Checked(IDC_SCALE_X1));
-    QCOMPARE(fixture.Plot().m_dFullScale, 15.0);
+    QCOMPARE(fixture.Plot().FullScale(), 15.0);
     QVERIFY(fixture.PlotOnScreenIsComposite());
     Press(Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), fixture.Item(IDCANCEL));
@@ -276,7 +279,7 @@ void TestKeyboard::choosesRadioButtonsByArrowsRoundTheirGroup()
     Press(Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_SCALE_X1));
     QVERIFY(fixture.Checked(IDC_SCALE_X1) && !fixture.Checked(IDC_SCALE_X10));
-    QCOMPARE(fixture.Plot().m_dFullScale, 1.5);
+    QCOMPARE(fixture.Plot().FullScale(), 1.5);
     // The source group kept its choice throughout.
     QVERIFY(fixture.Checked(IDC_CONSTANT_I));
 }
@@ -287,7 +290,7 @@ void TestKeyboard::keepsTheChosenRadioButtonOnSpace()
     fixture.TabTo(IDC_SCALE_X1);
     Press(Qt::Key_Space);
     QVERIFY(fixture.Checked(IDC_SCALE_X1) && !fixture.Checked(IDC_SCALE_X10));
-    QCOMPARE(fixture.Plot().m_dFullScale, 1.5);
+    QCOMPARE(fixture.Plot().FullScale(), 1.5);
     QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_SCALE_X1));
 }
 

@@ -211,14 +211,14 @@ void TestPlotReadout::copiesThePictureAndTheTable()
 
     const CWaveformPlot& plot = fixture.Plot();
     const QStringList vRows = pData->text().split(QLatin1Char('\n'));
-    QCOMPARE(vRows.size(), plot.m_nWidth + 2);
+    QCOMPARE(vRows.size(), plot.Width() + 2);
     QCOMPARE(vRows.last(), QString());
     QCOMPARE(vRows[0], QStringLiteral("Angle (degrees)\tV (in) (volts)\tI (in) (amperes)\tV(R) (volts)\tV(L) (volts)"));
     const std::vector<const TraceColumn*> vVisible = fixture.Visible();
-    for (int x = 0; x < plot.m_nWidth; ++x) {
+    for (int x = 0; x < plot.Width(); ++x) {
         const QStringList vCells = vRows[x + 1].split(QLatin1Char('\t'));
         QCOMPARE(vCells.size(), static_cast<qsizetype>(vVisible.size()) + 1);
-        QCOMPARE(vCells[0].toDouble(), x * plot.m_dRadiansPerPixel * 57.295779513);
+        QCOMPARE(vCells[0].toDouble(), x * plot.RadiansPerPixel() * 57.295779513);
         for (std::size_t i = 0; i < vVisible.size(); ++i)
             QCOMPARE(vCells[static_cast<qsizetype>(i) + 1].toDouble(), (plot.*(vVisible[i]->pValue))(x));
     }

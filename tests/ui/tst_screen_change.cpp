@@ -29,7 +29,7 @@ struct DialogFixture : ShownDialog {
         dlg.windowHandle()->setScreen(pScreen);
         dlg.move(pScreen->geometry().topLeft() + QPoint(40, 40));
         QTRY_COMPARE(dlg.devicePixelRatio(), pScreen->devicePixelRatio());
-        QTRY_COMPARE(dlg.Plot().m_nWidth, qRound(kPlotRect.width() * pScreen->devicePixelRatio()));
+        QTRY_COMPARE(dlg.Plot().Width(), qRound(kPlotRect.width() * pScreen->devicePixelRatio()));
     }
 
     // The window painted at its screen's ratio shows the composite in its plot rectangle, device
@@ -40,7 +40,7 @@ struct DialogFixture : ShownDialog {
         const QImage window = dlg.grab().toImage();
         const qreal dRatio = dlg.devicePixelRatio();
         QCOMPARE(window.size(), dlg.size() * dRatio);
-        QCOMPARE(PlotDifference(window, dRatio, dlg.Plot().m_bmComposite), QString());
+        QCOMPARE(PlotDifference(window, dRatio, dlg.Plot().Composite()), QString());
     }
 };
 
@@ -57,26 +57,26 @@ void TestScreenChange::remakesThePlotForEachScreenKeepingItsState()
     QCOMPARE(QGuiApplication::screens().size(), 2);
     DialogFixture fixture;
     QCOMPARE(fixture.dlg.devicePixelRatio(), 1.0);
-    QCOMPARE(fixture.dlg.Plot().m_nWidth, 371);
+    QCOMPARE(fixture.dlg.Plot().Width(), 371);
 
     // A state away from the start in every respect the plot shows.
     qobject_cast<CTickSlider*>(fixture.dlg.GetDlgItem(IDC_SLIDER_R))->triggerAction(QAbstractSlider::SliderToMinimum);
     QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_CONSTANT_I), Qt::LeftButton);
     QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_SHOW_VR), Qt::LeftButton);
     QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_SCALE_X10), Qt::LeftButton);
-    const QImage atRatioOne = CopyOf(fixture.dlg.Plot().m_bmComposite);
+    const QImage atRatioOne = CopyOf(fixture.dlg.Plot().Composite());
     const QString szZ = fixture.Text(IDC_EDIT_Z);
     const QString szPhase = fixture.Text(IDC_EDIT_PHASE);
 
     fixture.MoveToScreen(1);
     const CWaveformPlot& plot = fixture.dlg.Plot();
-    QCOMPARE(plot.m_nHeight, 440);
-    QCOMPARE(plot.m_nPenScale, 2);
-    QCOMPARE(plot.m_dR, 0.1);
-    QCOMPARE(plot.m_dL, 1.0);
-    QCOMPARE(plot.m_bConstantV, FALSE);
-    QCOMPARE(plot.m_bShowVR, FALSE);
-    QCOMPARE(plot.m_dFullScale, 15.0);
+    QCOMPARE(plot.Height(), 440);
+    QCOMPARE(plot.PenScale(), 2);
+    QCOMPARE(plot.R(), 0.1);
+    QCOMPARE(plot.L(), 1.0);
+    QVERIFY(!plot.IsConstantV());
+    QVERIFY(!plot.IsShown(waveform::Trace::VR));
+    QCOMPARE(plot.FullScale(), 15.0);
     QCOMPARE(fixture.Text(IDC_EDIT_Z), szZ);
     QCOMPARE(fixture.Text(IDC_EDIT_PHASE), szPhase);
     fixture.VerifyPlotInWindow();
@@ -91,14 +91,14 @@ void TestScreenChange::remakesThePlotForEachScreenKeepingItsState()
     }
     // Changes on the new screen are drawn at its resolution.
     QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_SHOW_VR), Qt::LeftButton);
-    QCOMPARE(plot.m_bShowVR, TRUE);
+    QVERIFY(plot.IsShown(waveform::Trace::VR));
     fixture.VerifyPlotInWindow();
     QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_SHOW_VR), Qt::LeftButton);
 
     // Back on the first screen the plot is what it was there, pixel for pixel.
     fixture.MoveToScreen(0);
-    QCOMPARE(plot.m_nPenScale, 1);
-    QCOMPARE(CopyOf(plot.m_bmComposite), atRatioOne);
+    QCOMPARE(plot.PenScale(), 1);
+    QCOMPARE(CopyOf(plot.Composite()), atRatioOne);
     fixture.VerifyPlotInWindow();
     QCOMPARE(qobject_cast<QLabel*>(fixture.dlg.GetDlgItem(IDC_SWATCH_VR))->pixmap().size(), QSize(26, 26));
 }

@@ -81,26 +81,26 @@ const QRgb kRed = qRgb(255, 0, 0);
 struct Component {
     int nSlider;
     int nReadout;
-    double CWaveformPlot::*pValue;
+    double (CWaveformPlot::*pValue)() const;
     char cName;
 };
 constexpr std::array<Component, 3> kComponents{{
-    {IDC_SLIDER_R, IDC_EDIT_R, &CWaveformPlot::m_dR, 'R'},
-    {IDC_SLIDER_L, IDC_EDIT_L, &CWaveformPlot::m_dL, 'L'},
-    {IDC_SLIDER_C, IDC_EDIT_C, &CWaveformPlot::m_dC, 'C'},
+    {IDC_SLIDER_R, IDC_EDIT_R, &CWaveformPlot::R, 'R'},
+    {IDC_SLIDER_L, IDC_EDIT_L, &CWaveformPlot::L, 'L'},
+    {IDC_SLIDER_C, IDC_EDIT_C, &CWaveformPlot::C, 'C'},
 }};
 
 struct Trace {
     int nBox;
-    BOOL CWaveformPlot::*pShown;
+    waveform::Trace eTrace;
     const char* szName;
 };
 constexpr std::array<Trace, 5> kTraces{{
-    {IDC_SHOW_VIN, &CWaveformPlot::m_bShowVin, "V (in)"},
-    {IDC_SHOW_IIN, &CWaveformPlot::m_bShowIin, "I (in)"},
-    {IDC_SHOW_VR, &CWaveformPlot::m_bShowVR, "V(R)"},
-    {IDC_SHOW_VL, &CWaveformPlot::m_bShowVL, "V(L)"},
-    {IDC_SHOW_VC, &CWaveformPlot::m_bShowVC, "V(C)"},
+    {IDC_SHOW_VIN, waveform::Trace::Vin, "V (in)"},
+    {IDC_SHOW_IIN, waveform::Trace::Iin, "I (in)"},
+    {IDC_SHOW_VR, waveform::Trace::VR, "V(R)"},
+    {IDC_SHOW_VL, waveform::Trace::VL, "V(L)"},
+    {IDC_SHOW_VC, waveform::Trace::VC, "V(C)"},
 }};
 
 constexpr std::array<int, 5> kSwatches = {IDC_SWATCH_VIN, IDC_SWATCH_IIN, IDC_SWATCH_VR, IDC_SWATCH_VL, IDC_SWATCH_VC};
@@ -253,7 +253,7 @@ public:
         m_szFailure.clear();
         const Kind& kind = nKind ? s_kinds[*nKind] : PickKind();
         ++m_anKindCount[static_cast<std::size_t>(&kind - s_kinds.data())];
-        const BOOL bConstantV = m_dlg.Plot().m_bConstantV;
+        const bool bConstantV = m_dlg.Plot().IsConstantV();
         (this->*kind.pAct)();
         if (m_szFailure.isEmpty())
             m_szFailure = VerifyWindow();
@@ -262,7 +262,7 @@ public:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             m_szFailure = VerifyNothingLeft();
         }
-        m_nSourceSwitches += (m_dlg.Plot().m_bConstantV != FALSE) != (bConstantV != FALSE) ? 1 : 0;
+        m_nSourceSwitches += m_dlg.Plot().IsConstantV() != bConstantV ? 1 : 0;
         for (const Component& component : kComponents) {
             const int nPosition = Slider(component)->GetPos();
             m_nAtEnds += nPosition == slider_scale::kMinPosition || nPosition == slider_scale::kMaxPosition ? 1 : 0;
@@ -296,38 +296,38 @@ public:
             if (Text(component.nReadout) != szExpected)
                 return QStringLiteral("the %1 readout shows %2, its slider at %3 gives %4")
                     .arg(component.cName).arg(Text(component.nReadout)).arg(nPosition).arg(szExpected);
-            if (plot.*component.pValue != dValue)
+            if ((plot.*component.pValue)() != dValue)
                 return QStringLiteral("the engine holds %1 = %2, its slider at %3 gives %4")
-                    .arg(component.cName).arg(plot.*component.pValue, 0, 'g', 17).arg(nPosition).arg(dValue, 0, 'g', 17);
+                    .arg(component.cName).arg((plot.*component.pValue)(), 0, 'g', 17).arg(nPosition).arg(dValue, 0, 'g', 17);
         }
 
         // A new engine given the same R, L and C must come to the same Z and phase, bit for bit.
         CRecordingOwner note;
         CWaveformPlot fresh;
-        fresh.Create(&note, 1, 1, plot.m_dR, plot.m_dL, plot.m_dC);
+        fresh.Create(&note, 1, 1, plot.R(), plot.L(), plot.C());
         const auto [dZ, dPhase] = note.m_impedances.at(0);
-        if (plot.m_dZ != dZ || plot.m_dPhase != dPhase)
+        if (plot.Z() != dZ || plot.Phase() != dPhase)
             return QStringLiteral("the engine holds Z %1 and phase %2, its R, L and C give %3 and %4")
-                .arg(plot.m_dZ, 0, 'g', 17).arg(plot.m_dPhase, 0, 'g', 17).arg(dZ, 0, 'g', 17).arg(dPhase, 0, 'g', 17);
-        if (Text(IDC_EDIT_Z) != FormatReadout(plot.m_dZ))
-            return QStringLiteral("the Z readout shows %1, the engine holds %2").arg(Text(IDC_EDIT_Z)).arg(plot.m_dZ, 0, 'g', 17);
-        if (Text(IDC_EDIT_PHASE) != FormatReadout(plot.m_dPhase * kDegreesPerRadian))
+                .arg(plot.Z(), 0, 'g', 17).arg(plot.Phase(), 0, 'g', 17).arg(dZ, 0, 'g', 17).arg(dPhase, 0, 'g', 17);
+        if (Text(IDC_EDIT_Z) != FormatReadout(plot.Z()))
+            return QStringLiteral("the Z readout shows %1, the engine holds %2").arg(Text(IDC_EDIT_Z)).arg(plot.Z(), 0, 'g', 17);
+        if (Text(IDC_EDIT_PHASE) != FormatReadout(plot.Phase() * kDegreesPerRadian))
             return QStringLiteral("the phase readout shows %1, the engine holds %2 rad")
-                .arg(Text(IDC_EDIT_PHASE)).arg(plot.m_dPhase, 0, 'g', 17);
+                .arg(Text(IDC_EDIT_PHASE)).arg(plot.Phase(), 0, 'g', 17);
 
         for (const Trace& trace : kTraces) {
-            if (Checked(trace.nBox) != (plot.*trace.pShown != FALSE))
+            if (Checked(trace.nBox) != plot.IsShown(trace.eTrace))
                 return QStringLiteral("the %1 box is %2, the engine %3 the trace")
-                    .arg(trace.szName, Checked(trace.nBox) ? "ticked" : "clear", plot.*trace.pShown != FALSE ? "shows" : "hides");
+                    .arg(trace.szName, Checked(trace.nBox) ? "ticked" : "clear", plot.IsShown(trace.eTrace) ? "shows" : "hides");
         }
-        const bool bConstantV = plot.m_bConstantV != FALSE;
+        const bool bConstantV = plot.IsConstantV();
         if (Checked(IDC_CONSTANT_V) != bConstantV || Checked(IDC_CONSTANT_I) == bConstantV)
             return QStringLiteral("Constant V is %1, Constant I %2, the engine holds constant %3")
                 .arg(Checked(IDC_CONSTANT_V)).arg(Checked(IDC_CONSTANT_I)).arg(bConstantV ? "voltage" : "current");
-        const bool bX1 = plot.m_dFullScale == kFullScaleX1;
-        if ((!bX1 && plot.m_dFullScale != kFullScaleX10) || Checked(IDC_SCALE_X1) != bX1 || Checked(IDC_SCALE_X10) == bX1)
+        const bool bX1 = plot.FullScale() == kFullScaleX1;
+        if ((!bX1 && plot.FullScale() != kFullScaleX10) || Checked(IDC_SCALE_X1) != bX1 || Checked(IDC_SCALE_X10) == bX1)
             return QStringLiteral("x1 is %1, x10 %2, the engine's full scale %3")
-                .arg(Checked(IDC_SCALE_X1)).arg(Checked(IDC_SCALE_X10)).arg(plot.m_dFullScale);
+                .arg(Checked(IDC_SCALE_X1)).arg(Checked(IDC_SCALE_X10)).arg(plot.FullScale());
 
         if (QString szLegend = VerifyLegend(bConstantV); !szLegend.isEmpty())
             return szLegend;

@@ -75,7 +75,7 @@ int main(int argc, char** argv)
         plot.SetConstantI(TRUE);
     plot.SetFullScale(dFullScale);
 
-    const raster::CSurface& composite = plot.m_bmComposite;
+    const raster::CSurface& composite = plot.Composite();
     std::printf("{\"width\":%d,\"height\":%d,\"readouts\":[\"%s\",\"%s\",\"%s\",\"%s\",\"%s\"]}\n", composite.Width(),
                 composite.Height(), readout::Format(adValues[0]).c_str(), readout::Format(adValues[1]).c_str(),
                 readout::Format(adValues[2]).c_str(), readout::Format(owner.m_dZ).c_str(),

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/waveform_plot.h"
+
+// The engine's private state, for tests that set an odd state directly (an owner without Create,
+// R, L and C without the setters' redraws, a scale no setter makes) or read what no accessor
+// shows (the background, each trace's layer, the row of the zero line). Each function but Layer
+// returns a reference, const for a const plot.
+struct PlotInternals {
+    template <typename Plot> static auto& Dlg(Plot& plot) { return plot.m_pDlg; }
+    template <typename Plot> static auto& R(Plot& plot) { return plot.m_dR; }
+    template <typename Plot> static auto& L(Plot& plot) { return plot.m_dL; }
+    template <typename Plot> static auto& C(Plot& plot) { return plot.m_dC; }
+    template <typename Plot> static auto& ConstantV(Plot& plot) { return plot.m_bConstantV; }
+    template <typename Plot> static auto& Shown(Plot& plot, waveform::Trace trace)
+    {
+        return plot.m_aTraces[static_cast<std::size_t>(trace)].bShown;
+    }
+    template <typename Plot> static auto& PixelsPerUnit(Plot& plot) { return plot.m_dPixelsPerUnit; }
+    template <typename Plot> static auto& RadiansPerPixel(Plot& plot) { return plot.m_dRadiansPerPixel; }
+    template <typename Plot> static auto& CenterY(Plot& plot) { return plot.m_nCenterY; }
+    static const raster::CSurface& Background(const CWaveformPlot& plot) { return plot.m_bmBackground; }
+    // No layer is kept: this draws the trace's layer as it was last drawn.
+    static raster::CSurface Layer(const CWaveformPlot& plot, waveform::Trace trace)
+    {
+        return plot.m_aTraces[static_cast<std::size_t>(trace)].raster.DrawLayer();
+    }
+};
