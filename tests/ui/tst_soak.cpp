@@ -904,7 +904,7 @@ void TestSoak::leavesNoCopyOfTheAboutIconInThePixmapCache()
     // Still the icon's own 32 x 32 picture.
     const QImage icon = pictures::LoadIcon(IDR_MAINFRAME).pixmap(QSize(32, 32), 1.0).toImage();
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), icon.convertToFormat(QImage::Format_ARGB32));
-    QVERIFY(pictures::LoadIconImage(IDR_MAINFRAME, 48).isNull());
+    QVERIFY(!pictures::LoadIcon(IDR_MAINFRAME).availableSizes().contains(QSize(48, 48)));
 }
 
 void TestSoak::keepsTheWindowTrueToTheEngineThroughoutARandomSession()

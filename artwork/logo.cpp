@@ -5,15 +5,15 @@
 #include <span>
 #include <vector>
 
-#include "tools/line_art.h"
-#include "tools/palettes.h"
-#include "tools/pictures.h"
+#include "artwork/line_art.h"
+#include "artwork/palettes.h"
+#include "artwork/pictures.h"
 
-namespace picgen {
+namespace artwork {
 namespace {
 
-constexpr int kWidth = 79;
-constexpr int kHeight = 32;
+constexpr int kWidth = kLogoSize.nWidth;
+constexpr int kHeight = kLogoSize.nHeight;
 
 struct Vec {
     double x;
@@ -51,34 +51,35 @@ public:
 
     void Stroke(std::span<const Path> paths, double dWidth, double dLevel)
     {
-        constexpr int kSamples = 8;
         const double dReach = dWidth / 2.0;
         const std::vector<Segment> vecSegments = SegmentsOf(paths, dReach);
+        std::vector<const Segment*> vecInRow;
         std::vector<const Segment*> vecNear;
         for (int y = 0; y < m_nHeight; ++y) {
+            // Only segments whose reach touches the pixel can cover one of its samples: those that
+            // touch its row first, then those that touch the pixel itself.
+            const Box row{0.0, y / m_dScale, m_nWidth / m_dScale, (y + 1) / m_dScale};
+            vecInRow.clear();
+            for (const Segment& segment : vecSegments)
+                if (segment.reach.Meets(row))
+                    vecInRow.push_back(&segment);
             for (int x = 0; x < m_nWidth; ++x) {
-                // Only segments whose reach touches the pixel can cover one of its samples.
                 const Box pixel{x / m_dScale, y / m_dScale, (x + 1) / m_dScale, (y + 1) / m_dScale};
                 vecNear.clear();
-                for (const Segment& segment : vecSegments)
-                    if (segment.reach.Meets(pixel))
-                        vecNear.push_back(&segment);
+                for (const Segment* pSegment : vecInRow)
+                    if (pSegment->reach.Meets(pixel))
+                        vecNear.push_back(pSegment);
                 if (vecNear.empty())
                     continue;
-                int nCovered = 0;
-                for (int sy = 0; sy < kSamples; ++sy)
-                    for (int sx = 0; sx < kSamples; ++sx) {
-                        const Vec sample{(x + (sx + 0.5) / kSamples) / m_dScale, (y + (sy + 0.5) / kSamples) / m_dScale};
-                        if (Distance(vecNear, sample) <= dReach)
-                            ++nCovered;
-                    }
-                const double dCoverage = static_cast<double>(nCovered) / (kSamples * kSamples);
+                const double dCoverage = static_cast<double>(SamplesCovered(vecNear, x, y, dReach)) / (kSamples * kSamples);
                 At(x, y) += (dLevel - At(x, y)) * dCoverage;
             }
         }
     }
 
 private:
+    static constexpr int kSamples = 8;
+
     struct Box {
         double x0;
         double y0;
@@ -111,20 +112,71 @@ private:
         return vecSegments;
     }
 
-    [[nodiscard]] static double Distance(std::span<const Segment* const> segments, Vec point)
+    // A relative distance far beyond the rounding error of any distance here: the shortcuts decide
+    // only what lies at least this much inside or outside the reach, and leave the rest to the
+    // distance itself, so that every sample is covered exactly when its distance says so.
+    static constexpr double kHair = 1e-9;
+
+    // The offset from the point to the nearest point of the segment.
+    [[nodiscard]] static Vec Offset(const Segment& segment, Vec point)
     {
+        const Vec a = segment.a;
+        const Vec b = segment.b;
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double dLength2 = dx * dx + dy * dy;
+        const double t =
+            dLength2 == 0.0 ? 0.0 : std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / dLength2, 0.0, 1.0);
+        return {point.x - (a.x + t * dx), point.y - (a.y + t * dy)};
+    }
+
+    // Whether the point lies within dReach of one of the segments: the length of the offset from
+    // the nearest, by std::hypot, at most dReach. The
+    // squared offset settles every point but those within a hair of the reach at a fraction of
+    // hypot's cost; those few take hypot itself.
+    [[nodiscard]] static bool IsWithin(std::span<const Segment* const> segments, Vec point, double dReach)
+    {
+        const double dSurelyIn = dReach * (1.0 - kHair);
+        const double dSurelyOut = dReach * (1.0 + kHair);
         double dBest = 1e9;
         for (const Segment* pSegment : segments) {
-            const Vec a = pSegment->a;
-            const Vec b = pSegment->b;
-            const double dx = b.x - a.x;
-            const double dy = b.y - a.y;
-            const double dLength2 = dx * dx + dy * dy;
-            const double t =
-                dLength2 == 0.0 ? 0.0 : std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / dLength2, 0.0, 1.0);
-            dBest = std::min(dBest, std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy)));
+            const auto [ex, ey] = Offset(*pSegment, point);
+            const double dSquared = ex * ex + ey * ey;
+            if (dSquared <= dSurelyIn * dSurelyIn)
+                return true;
+            if (dSquared <= dSurelyOut * dSurelyOut)
+                dBest = std::min(dBest, std::hypot(ex, ey));
         }
-        return dBest;
+        return dBest <= dReach;
+    }
+
+    // How many of the pixel's samples lie within dReach of the segments, of which it may drop those
+    // that reach none. No sample lies farther from a segment than the samples' centre does plus the
+    // distance from the centre to a corner sample, nor nearer than that minus it: a segment that
+    // reaches every sample covers the pixel, and one that reaches none needs no sampling.
+    [[nodiscard]] int SamplesCovered(std::vector<const Segment*>& vecNear, int x, int y, double dReach) const
+    {
+        const Vec centre{(x + 0.5) / m_dScale, (y + 0.5) / m_dScale};
+        const double dCorner = std::hypot(0.5 - 0.5 / kSamples, 0.5 - 0.5 / kSamples) / m_dScale;
+        bool bCovers = false;
+        std::erase_if(vecNear, [&](const Segment* pSegment) {
+            const Vec offset = Offset(*pSegment, centre);
+            const double dCentre = std::hypot(offset.x, offset.y);
+            bCovers = bCovers || dCentre + dCorner < dReach * (1.0 - kHair);
+            return dCentre - dCorner > dReach * (1.0 + kHair);
+        });
+        if (bCovers)
+            return kSamples * kSamples;
+        int nCovered = 0;
+        if (vecNear.empty())
+            return nCovered;
+        for (int sy = 0; sy < kSamples; ++sy)
+            for (int sx = 0; sx < kSamples; ++sx) {
+                const Vec sample{(x + (sx + 0.5) / kSamples) / m_dScale, (y + (sy + 0.5) / kSamples) / m_dScale};
+                if (IsWithin(vecNear, sample, dReach))
+                    ++nCovered;
+            }
+        return nCovered;
     }
 
     int m_nWidth;
@@ -287,4 +339,4 @@ IndexedImage DrawLogo(double dScale)
     return image;
 }
 
-} // namespace picgen
+} // namespace artwork
