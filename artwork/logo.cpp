@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "artwork/line_art.h"
@@ -71,7 +72,8 @@ public:
                         vecNear.push_back(pSegment);
                 if (vecNear.empty())
                     continue;
-                const double dCoverage = static_cast<double>(SamplesCovered(vecNear, x, y, dReach)) / (kSamples * kSamples);
+                const double dCoverage =
+                    static_cast<double>(SamplesCovered(vecNear, x, y, 0, 0, kSamples, dReach)) / (kSamples * kSamples);
                 At(x, y) += (dLevel - At(x, y)) * dCoverage;
             }
         }
@@ -150,35 +152,41 @@ private:
         return dBest <= dReach;
     }
 
-    // How many of the pixel's samples lie within dReach of the segments, of which it may drop those
-    // that reach none. No sample lies farther from a segment than the samples' centre does plus the
-    // distance from the centre to a corner sample, nor nearer than that minus it: a segment that
-    // reaches every sample covers the pixel, and one that reaches none needs no sampling.
-    [[nodiscard]] int SamplesCovered(std::vector<const Segment*>& vecNear, int x, int y, double dReach) const
+    // How many of the samples of a square block of the pixel (nSide x nSide of them, from sample
+    // (sx, sy)) lie within dReach of the segments. No sample lies farther from a segment than the
+    // block's centre does plus the distance from the centre to a corner sample, nor nearer than
+    // that minus it: a segment that reaches all of them covers the block, one that reaches none is
+    // left out, and a block that neither settles is counted by its four quarters, down to single
+    // samples. Each level keeps its segments in its own list of m_avecNear.
+    [[nodiscard]] int SamplesCovered(std::span<const Segment* const> segments, int x, int y, int sx, int sy, int nSide,
+                                     double dReach, std::size_t nLevel = 0)
     {
-        const Vec centre{(x + 0.5) / m_dScale, (y + 0.5) / m_dScale};
-        const double dCorner = std::hypot(0.5 - 0.5 / kSamples, 0.5 - 0.5 / kSamples) / m_dScale;
-        bool bCovers = false;
-        std::erase_if(vecNear, [&](const Segment* pSegment) {
+        const double dHalf = nSide / 2.0;
+        const Vec centre{(x + (sx + dHalf) / kSamples) / m_dScale, (y + (sy + dHalf) / kSamples) / m_dScale};
+        if (nSide == 1)
+            return IsWithin(segments, centre, dReach) ? 1 : 0;
+        const double dCorner = std::hypot(dHalf - 0.5, dHalf - 0.5) / kSamples / m_dScale;
+        std::vector<const Segment*>& vecNear = m_avecNear[nLevel];
+        vecNear.clear();
+        for (const Segment* pSegment : segments) {
             const Vec offset = Offset(*pSegment, centre);
             const double dCentre = std::hypot(offset.x, offset.y);
-            bCovers = bCovers || dCentre + dCorner < dReach * (1.0 - kHair);
-            return dCentre - dCorner > dReach * (1.0 + kHair);
-        });
-        if (bCovers)
-            return kSamples * kSamples;
-        int nCovered = 0;
+            if (dCentre + dCorner < dReach * (1.0 - kHair))
+                return nSide * nSide;
+            if (dCentre - dCorner <= dReach * (1.0 + kHair))
+                vecNear.push_back(pSegment);
+        }
         if (vecNear.empty())
-            return nCovered;
-        for (int sy = 0; sy < kSamples; ++sy)
-            for (int sx = 0; sx < kSamples; ++sx) {
-                const Vec sample{(x + (sx + 0.5) / kSamples) / m_dScale, (y + (sy + 0.5) / kSamples) / m_dScale};
-                if (IsWithin(vecNear, sample, dReach))
-                    ++nCovered;
-            }
+            return 0;
+        const int nQuarter = nSide / 2;
+        int nCovered = 0;
+        for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}})
+            nCovered += SamplesCovered(vecNear, x, y, sx + dx * nQuarter, sy + dy * nQuarter, nQuarter, dReach, nLevel + 1);
         return nCovered;
     }
 
+    // One list of segments for each level of SamplesCovered: 8, 4 and 2 samples across.
+    std::array<std::vector<const Segment*>, 3> m_avecNear;
     int m_nWidth;
     int m_nHeight;
     double m_dScale;
