@@ -1,6 +1,6 @@
-// Drawing the window's pictures for screens of more device pixels to a pixel: what a paint that
-// reaches a picture costs the first time the window meets a ratio (the window keeps what it drew
-// for each ratio).
+// Drawing the window's pictures at the ratios of common screens: what the window's start costs for
+// them at a ratio of 1, and its coming to a screen of a ratio it has not met before (it keeps what
+// it drew for each ratio).
 #include <benchmark/benchmark.h>
 
 #include "artwork/pictures.h"
