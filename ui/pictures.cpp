@@ -160,7 +160,9 @@ QImage DrawForFace(int nId, qreal dScale, const QColor& crInk)
     const QRgb crLine = bLineArt ? crInk.rgba() : 0;
     const QImage picture = DrawBitmap(nId, dScale);
     return Cached({Kind::Face, nId, picture.width(), picture.height(), artwork::LineWeight(dScale), crLine}, [&] {
-        QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+        // Premultiplied, the format a paint draws without converting; every pixel is opaque or
+        // wholly clear, so its values are the colours themselves.
+        QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QRgb crKey = pBitmap->nKey >= 0 ? picture.color(pBitmap->nKey) : 0;
         for (int y = 0; y < image.height(); ++y) {
             auto* pRow = reinterpret_cast<QRgb*>(image.scanLine(y));
