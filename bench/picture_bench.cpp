@@ -1,9 +1,9 @@
-// Drawing the window's pictures for screens of more device pixels to a pixel: what a paint that
-// reaches a picture costs the first time the window meets a ratio (the window keeps what it drew
-// for each ratio).
+// Drawing the window's pictures at the ratios of common screens: what the window's start costs for
+// them at a ratio of 1, and its coming to a screen of a ratio it has not met before (it keeps what
+// it drew for each ratio).
 #include <benchmark/benchmark.h>
 
-#include "tools/pictures.h"
+#include "artwork/pictures.h"
 
 namespace {
 
@@ -11,20 +11,20 @@ void BM_DrawSchematic(benchmark::State& state)
 {
     const double dScale = static_cast<double>(state.range(0)) / 100.0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(picgen::DrawSchematic(dScale));
+        benchmark::DoNotOptimize(artwork::DrawSchematic(dScale));
 }
 
 void BM_DrawLogo(benchmark::State& state)
 {
     const double dScale = static_cast<double>(state.range(0)) / 100.0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(picgen::DrawLogo(dScale));
+        benchmark::DoNotOptimize(artwork::DrawLogo(dScale));
 }
 
 void BM_DrawScopeIcon(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(picgen::DrawScopeIcon(static_cast<int>(state.range(0))));
+        benchmark::DoNotOptimize(artwork::DrawScopeIcon(static_cast<int>(state.range(0))));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-namespace picgen {
+namespace picture_files {
 namespace {
 
 constexpr std::uint32_t kInfoHeaderSize = 40;
@@ -126,11 +126,11 @@ std::vector<std::uint8_t> EncodeIco(std::span<const IconImage> images)
         const std::uint32_t nColourBytes = Stride(nSide, 4) * nSide;
         // The height field counts the colour picture and the mask together.
         PutInfoHeader(out, nSide, 2 * nSide, 4, nColourBytes + nMaskBytes);
-        PutPalette(out, kStandardPalette);
+        PutPalette(out, artwork::kStandardPalette);
         PutPixels(out, image.colour, 4);
         PutPixels(out, image.mask, 1);
     }
     return out;
 }
 
-} // namespace picgen
+} // namespace picture_files

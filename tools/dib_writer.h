@@ -4,18 +4,15 @@
 #include <span>
 #include <vector>
 
-#include "tools/indexed_image.h"
-#include "tools/palettes.h"
+#include "artwork/icon_image.h"
+#include "artwork/indexed_image.h"
+#include "artwork/palettes.h"
 
-namespace picgen {
+namespace picture_files {
 
-// One image of an icon file: the colour picture and its transparency mask, of the same size,
-// whose pixels are 1 where the picture is transparent and 0 where it is opaque. The colour picture
-// should hold index 0 (black) under the transparent pixels.
-struct IconImage {
-    IndexedImage colour;
-    IndexedImage mask;
-};
+using artwork::IconImage;
+using artwork::IndexedImage;
+using artwork::Rgb;
 
 // A bitmap file: 14-byte file header, 40-byte information header, uncompressed, bottom-up, a full
 // palette of 2^nBitsPerPixel entries (colour count 0) and resolution 0. nBitsPerPixel is 4 or 8,
@@ -27,4 +24,4 @@ struct IconImage {
 // order given. Image sides run from 1 to 256 pixels.
 [[nodiscard]] std::vector<std::uint8_t> EncodeIco(std::span<const IconImage> images);
 
-} // namespace picgen
+} // namespace picture_files

@@ -1,19 +1,19 @@
-// sinora_picgen: draws every picture of the program and writes them into the folder named on its
-// command line, as bitmap_<number>.bmp and icon_<number>.ico; the icon for desktop themes and the
-// page as icon_<number>_<side>.png, drawn afresh at each side; and every bitmap again for the page
-// as bitmap_<number>.png, in which the logo's key colour is transparent.
-#include <array>
-#include <span>
+// sinora_picgen: exports every picture of artwork/'s catalogue into the folder named on its command
+// line: each bitmap as bitmap_<number>.bmp and the icon as icon_<number>.ico, as the program stores
+// them; the icon for the desktop's icon theme as icon_<number>_<side>.png at each side named after
+// the folder; and, in the folder's page/, what the page shows: each bitmap as bitmap_<number>.png,
+// its key colour transparent, and the icon at the page's sides.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "res/resource.h"
+#include "artwork/catalogue.h"
+#include "artwork/pictures.h"
 #include "tools/dib_writer.h"
-#include "tools/palettes.h"
-#include "tools/pictures.h"
 #include "tools/png_writer.h"
 
 namespace {
@@ -30,15 +30,20 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     return true;
 }
 
-std::string BitmapName(int nNumber, const char* szExtension)
+bool MakeFolder(const std::filesystem::path& folder)
 {
-    return "bitmap_" + std::to_string(nNumber) + szExtension;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        std::fprintf(stderr, "sinora_picgen: cannot create %s: %s\n", folder.string().c_str(), error.message().c_str());
+    return !error;
 }
 
-// A bitmap as the page shows it: opaque, but where it holds nKey, if it has one, transparent.
-picgen::IconImage ForPage(const picgen::IndexedImage& image, int nKey)
+// A bitmap as the page shows it: opaque, but where it holds its key colour, if it has one,
+// transparent.
+artwork::IconImage ForPage(const artwork::IndexedImage& image, int nKey)
 {
-    picgen::IconImage page{image, picgen::IndexedImage(image.Width(), image.Height(), 0)};
+    artwork::IconImage page{image, artwork::IndexedImage(image.Width(), image.Height(), 0)};
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
             if (image.At(x, y) == nKey)
@@ -46,44 +51,57 @@ picgen::IconImage ForPage(const picgen::IndexedImage& image, int nKey)
     return page;
 }
 
-// Writes a bitmap as .bmp for the window and as .png for the page.
-bool WriteBitmap(const std::filesystem::path& folder, int nNumber, const picgen::IndexedImage& image,
-                 int nBitsPerPixel, std::span<const picgen::Rgb> palette, int nKey = -1)
+std::string IconName(int nSide)
 {
-    const bool bBmp = WriteFile(folder / BitmapName(nNumber, ".bmp"), picgen::EncodeBmp(image, nBitsPerPixel, palette));
-    const bool bPng = WriteFile(folder / BitmapName(nNumber, ".png"), picgen::EncodePng(ForPage(image, nKey), palette));
-    return bBmp && bPng;
+    return "icon_" + std::to_string(artwork::kIconNumber) + "_" + std::to_string(nSide) + ".png";
+}
+
+bool WriteIconPng(const std::filesystem::path& folder, int nSide)
+{
+    return WriteFile(folder / IconName(nSide),
+                     picture_files::EncodePng(artwork::DrawScopeIcon(nSide), artwork::kStandardPalette));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: sinora_picgen <output folder>\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: sinora_picgen <output folder> [icon theme side]...\n");
         return 2;
     }
+    // Icon files hold sides of 1 to 256 pixels; the icon is drawn from 16 up.
+    const std::vector<std::string> themeSides(argv + 2, argv + argc);
+    for (const std::string& szSide : themeSides) {
+        const int nSide = std::atoi(szSide.c_str());
+        if (nSide < 16 || nSide > 256 || std::to_string(nSide) != szSide) {
+            std::fprintf(stderr, "sinora_picgen: %s is not an icon side from 16 to 256\n", szSide.c_str());
+            return 2;
+        }
+    }
     const std::filesystem::path folder = argv[1];
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::fprintf(stderr, "sinora_picgen: cannot create %s: %s\n", folder.string().c_str(), error.message().c_str());
+    const std::filesystem::path pageFolder = folder / "page";
+    if (!MakeFolder(folder) || !MakeFolder(pageFolder))
         return 1;
+
+    bool bOk = true;
+    for (const artwork::Bitmap& bitmap : artwork::kBitmaps) {
+        const artwork::IndexedImage image = artwork::Draw(bitmap, 1.0);
+        const std::string szName = "bitmap_" + std::to_string(bitmap.nNumber);
+        bOk = WriteFile(folder / (szName + ".bmp"),
+                        picture_files::EncodeBmp(image, bitmap.nBitsPerPixel, bitmap.palette)) && bOk;
+        bOk = WriteFile(pageFolder / (szName + ".png"),
+                        picture_files::EncodePng(ForPage(image, bitmap.nKey), bitmap.palette)) && bOk;
     }
 
-    bool bOk = WriteBitmap(folder, IDB_SCHEMATIC, picgen::DrawSchematic(), 4, picgen::kStandardPalette);
-    for (const picgen::SwatchBitmap& swatch : picgen::kSwatches)
-        bOk = WriteBitmap(folder, swatch.nNumber, picgen::DrawSwatch(swatch.nFill), 4, picgen::kStandardPalette) && bOk;
-    const auto logoPalette = picgen::LogoPalette();
-    bOk = WriteBitmap(folder, IDB_LOGO, picgen::DrawLogo(), 8, logoPalette, picgen::kLogoKey) && bOk;
-    const std::array<picgen::IconImage, 2> icon{picgen::DrawScopeIcon(32), picgen::DrawScopeIcon(16)};
-    const std::string szIconName = "icon_" + std::to_string(IDR_MAINFRAME);
-    bOk = WriteFile(folder / (szIconName + ".ico"), picgen::EncodeIco(icon)) && bOk;
-    // The sizes installed into the desktop's icon theme.
-    constexpr std::array<int, 6> kThemeSides{16, 32, 48, 64, 128, 256};
-    for (const int nSide : kThemeSides)
-        bOk = WriteFile(folder / (szIconName + "_" + std::to_string(nSide) + ".png"),
-                        picgen::EncodePng(picgen::DrawScopeIcon(nSide), picgen::kStandardPalette)) &&
-              bOk;
+    std::vector<artwork::IconImage> icon;
+    for (const int nSide : artwork::kIconSides)
+        icon.push_back(artwork::DrawScopeIcon(nSide));
+    bOk = WriteFile(folder / ("icon_" + std::to_string(artwork::kIconNumber) + ".ico"), picture_files::EncodeIco(icon)) &&
+          bOk;
+    for (const std::string& szSide : themeSides)
+        bOk = WriteIconPng(folder, std::atoi(szSide.c_str())) && bOk;
+    for (const int nSide : artwork::kPageIconSides)
+        bOk = WriteIconPng(pageFolder, nSide) && bOk;
     return bOk ? 0 : 1;
 }

@@ -9,7 +9,7 @@
 
 #include <zlib.h>
 
-namespace picgen {
+namespace picture_files {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -92,4 +92,4 @@ std::vector<std::uint8_t> EncodePng(const IconImage& image, std::span<const Rgb>
     return out;
 }
 
-} // namespace picgen
+} // namespace picture_files

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "tools/dib_writer.h"
-#include "tools/palettes.h"
+#include "artwork/palettes.h"
 
-namespace picgen {
+namespace picture_files {
 
 // A PNG file of one icon image for desktop themes: 8-bit RGBA, not interlaced, one IDAT chunk
 // compressed by zlib, every row unfiltered. Opaque pixels take their colour from the palette;
@@ -16,4 +16,4 @@ namespace picgen {
 // zlib's error, when it fails otherwise.
 [[nodiscard]] std::vector<std::uint8_t> EncodePng(const IconImage& image, std::span<const Rgb> palette);
 
-} // namespace picgen
+} // namespace picture_files

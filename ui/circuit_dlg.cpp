@@ -12,8 +12,8 @@
 #include "ui/plot_description.h"
 #include "ui/plot_view.h"
 #include "ui/readout_format.h"
+#include "ui/screen_change.h"
 
-#include <QBitmap>
 #include <QColor>
 #include <QEvent>
 #include <QImage>
@@ -21,7 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QPixmap>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +34,6 @@ constexpr int kPlotInset = 3;
 
 constexpr double kFullScaleX1 = 1.5;
 constexpr double kFullScaleX10 = 15.0;
-
-// The key colour of the logo: its pixels of this colour show the dialog face.
-const QColor kLogoKeyColour(0, 255, 255);
 
 // A readout whose text stays the same is left alone, so that listeners hear of each change once.
 void SetReadout(QLineEdit& edit, const QString& szText)
@@ -150,14 +147,6 @@ BOOL CCircuitDlg::OnInitDialog()
     setWindowIcon(m_hIcon);
     // OnPaint fills the face itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The pictures grow with the base units: the window's pixels they cover.
-    const double dPictureScale = res::PictureScale(BaseUnits());
-    const auto scaled = [dPictureScale](QSize size) {
-        return QSize(static_cast<int>(std::ceil(size.width() * dPictureScale)),
-                     static_cast<int>(std::ceil(size.height() * dPictureScale)));
-    };
-    m_sizeSchematic = scaled(pictures::BitmapSize(IDB_SCHEMATIC));
-    m_sizeLogo = scaled(pictures::BitmapSize(IDB_LOGO));
 
     for (const accessible_names::ControlName& name : accessible_names::kMainDialog) {
         if (QWidget* pControl = GetDlgItem(name.nId))
@@ -335,6 +324,7 @@ void CCircuitDlg::CreatePlot(double dR, double dL, double dC)
 
 void CCircuitDlg::OnScreenChange()
 {
+    MakeFacePictures();
     const PlotResolution resolution = ResolutionOf(PlotRect(), devicePixelRatio());
     if (resolution == PlotResolution{m_plot.Width(), m_plot.Height(), m_plot.PenScale()})
         return;
@@ -345,11 +335,23 @@ void CCircuitDlg::OnScreenChange()
 
 bool CCircuitDlg::event(QEvent* pEvent)
 {
-    // Qt tells a window's widgets of a new screen, or a new ratio of its screen, with this event.
-    const QEvent::Type eType = pEvent->type();
-    if ((eType == QEvent::ScreenChangeInternal || eType == QEvent::Show) && IsCreated())
+    if ((IsScreenChange(*pEvent) || pEvent->type() == QEvent::Show) && IsCreated())
         OnScreenChange();
+    else if (pEvent->type() == QEvent::PaletteChange && IsCreated())
+        MakeFacePictures();
     return CTemplateDialog::event(pEvent);
+}
+
+void CCircuitDlg::MakeFacePictures()
+{
+    const qreal dRatio = devicePixelRatio();
+    const qreal dPictureScale = dRatio * res::PictureScale(BaseUnits());
+    // The schematic's lines take the palette's text colour, so that they stand out from the face
+    // as text does, light or dark.
+    m_imgSchematic = pictures::DrawForFace(IDB_SCHEMATIC, dPictureScale, palette().color(QPalette::WindowText));
+    m_imgLogo = pictures::DrawForFace(IDB_LOGO, dPictureScale, QColor());
+    m_imgSchematic.setDevicePixelRatio(dRatio);
+    m_imgLogo.setDevicePixelRatio(dRatio);
 }
 
 void CCircuitDlg::RefreshPlot()
@@ -404,61 +406,58 @@ void CCircuitDlg::OnPlotMouseLeft()
 
 void CCircuitDlg::OnPaint()
 {
-    const QRect rcPlot = PlotRect();
-    const qreal dRatio = devicePixelRatio();
-    const PlotResolution resolution = ResolutionOf(rcPlot, dRatio);
     QPainter painter(this);
+    const QRect rcComposite = CompositeShown();
+    PaintFace(painter, rcComposite);
+    PaintPlot(painter, rcComposite);
+    m_plotCursor.Paint(painter, PlotRect(), devicePixelRatio(), m_plot, font());
+    // The schematic and the logo are drawn for each paint that reaches them; a repaint of the plot
+    // alone, as after every slider notification, does not.
+    PaintOnFace(painter, IDC_SCHEMATIC_POS, m_imgSchematic);
+    PaintOnFace(painter, IDC_LOGO_POS, m_imgLogo);
+}
 
-    // The engine's pixels, wrapped where they lie, one to each device pixel of the plot rectangle;
-    // the engine holds none when its layers could not be made. Only the part that both the plot
-    // rectangle and the composite cover is drawn.
+QRect CCircuitDlg::CompositeShown() const
+{
+    // One composite pixel to each device pixel of the plot rectangle; the engine holds none when
+    // its layers could not be made.
+    const PlotResolution resolution = ResolutionOf(PlotRect(), devicePixelRatio());
     const raster::CSurface& composite = m_plot.Composite();
-    const QRect rcSource(0, 0, std::min(resolution.nWidth, composite.Width()),
-                         std::min(resolution.nHeight, composite.Height()));
+    return {0, 0, std::min(resolution.nWidth, composite.Width()), std::min(resolution.nHeight, composite.Height())};
+}
 
+void CCircuitDlg::PaintFace(QPainter& painter, const QRect& rcComposite) const
+{
     // The dialog paints its own face, as Qt would, but not under the whole pixels that the plot
     // then covers: on the repaint after a change, that is all of the repainted rectangle.
-    QRegion rgnFace = PaintRegion();
-    rgnFace -= QRect(rcPlot.topLeft(), QSize(static_cast<int>(std::floor(rcSource.width() / dRatio)),
-                                             static_cast<int>(std::floor(rcSource.height() / dRatio))));
+    const qreal dRatio = devicePixelRatio();
+    const QRect rcPlotCovers(PlotRect().topLeft(), QSize(static_cast<int>(std::floor(rcComposite.width() / dRatio)),
+                                                         static_cast<int>(std::floor(rcComposite.height() / dRatio))));
+    const QRegion rgnFace = PaintRegion() - rcPlotCovers;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& rc : rgnFace)
         painter.fillRect(rc, palette().brush(QPalette::Window));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
 
-    if (!rcSource.isEmpty()) {
-        QImage image(reinterpret_cast<const uchar*>(composite.Bits()), composite.Width(), composite.Height(),
-                     static_cast<qsizetype>(composite.Pitch()), QImage::Format_RGB32);
-        image.setDevicePixelRatio(dRatio);
-        painter.drawImage(rcPlot.topLeft(), image, rcSource);
-    }
-    m_plotCursor.Paint(painter, rcPlot, dRatio, m_plot, font());
+void CCircuitDlg::PaintPlot(QPainter& painter, const QRect& rcComposite) const
+{
+    // The engine's pixels, wrapped where they lie.
+    if (rcComposite.isEmpty())
+        return;
+    const raster::CSurface& composite = m_plot.Composite();
+    QImage image(reinterpret_cast<const uchar*>(composite.Bits()), composite.Width(), composite.Height(),
+                 static_cast<qsizetype>(composite.Pitch()), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio());
+    painter.drawImage(PlotRect().topLeft(), image, rcComposite);
+}
 
-    // The schematic and the logo are drawn for each paint that reaches them, for the screen's
-    // resolution; a repaint of the plot alone, as after every slider notification, does not.
-    // The schematic's lines take the palette's text colour on a clear ground, so that they stand
-    // out from the face as text does, light or dark.
-    const qreal dPictureScale = dRatio * res::PictureScale(BaseUnits());
-    const QWidget* pSchematicAnchor = GetDlgItem(IDC_SCHEMATIC_POS);
-    const QPoint ptSchematic = pSchematicAnchor != nullptr ? pSchematicAnchor->pos() : QPoint();
-    if (pSchematicAnchor != nullptr && PaintRegion().intersects(QRect(ptSchematic, m_sizeSchematic))) {
-        const QImage schematic = pictures::DrawBitmap(IDB_SCHEMATIC, dPictureScale);
-        if (!schematic.isNull()) {
-            QImage inked = pictures::InkOnClearGround(schematic, palette().color(QPalette::WindowText));
-            inked.setDevicePixelRatio(dRatio);
-            painter.drawImage(ptSchematic, inked);
-        }
-    }
-
-    const QWidget* pLogoAnchor = GetDlgItem(IDC_LOGO_POS);
-    const QPoint ptLogo = pLogoAnchor != nullptr ? pLogoAnchor->pos() : QPoint();
-    if (pLogoAnchor != nullptr && PaintRegion().intersects(QRect(ptLogo, m_sizeLogo))) {
-        QImage image = pictures::DrawBitmap(IDB_LOGO, dPictureScale);
-        image.setDevicePixelRatio(dRatio);
-        QPixmap logo = QPixmap::fromImage(image);
-        if (!logo.isNull()) {
-            logo.setMask(logo.createMaskFromColor(kLogoKeyColour, Qt::MaskInColor));
-            painter.drawPixmap(ptLogo, logo);
-        }
-    }
+void CCircuitDlg::PaintOnFace(QPainter& painter, int nAnchorId, const QImage& image) const
+{
+    const QWidget* pAnchor = GetDlgItem(nAnchorId);
+    if (pAnchor == nullptr || image.isNull())
+        return;
+    const QRect rcPicture = QRectF(pAnchor->pos(), image.deviceIndependentSize()).toAlignedRect();
+    if (PaintRegion().intersects(rcPicture))
+        painter.drawImage(pAnchor->pos(), image);
 }

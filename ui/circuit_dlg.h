@@ -15,6 +15,7 @@ class CFrameStatic;
 class CPictureStatic;
 class CPlotView;
 class QLineEdit;
+class QPainter;
 class QWidget;
 
 // The main dialog: three component sliders with their readouts, the Z and phase readouts, the
@@ -85,6 +86,17 @@ private:
     // resolution than they have, and then has the plot painted. Layers that could not be made are
     // not tried again at the same resolution.
     void OnScreenChange();
+    // Draws (or takes from the pictures' cache) the schematic and the logo for the screen the dialog
+    // is on and its palette, so that a paint only reads them.
+    void MakeFacePictures();
+    // The part of the engine's composite that the plot rectangle shows, in the composite's pixels.
+    [[nodiscard]] QRect CompositeShown() const;
+    // The dialog's face in the region being painted, but not under the plot.
+    void PaintFace(QPainter& painter, const QRect& rcComposite) const;
+    // The plot: that part of the composite, one pixel to each device pixel of the plot rectangle.
+    void PaintPlot(QPainter& painter, const QRect& rcComposite) const;
+    // A picture at the top-left corner of its anchor control, if the paint reaches it.
+    void PaintOnFace(QPainter& painter, int nAnchorId, const QImage& image) const;
     // Shows a picture in a swatch and names the swatch after it for listeners.
     void ShowSwatch(int nSwatchId, int nBitmapId);
     // Shows the two source swatches' pictures and has their check boxes painted over them again.
@@ -106,10 +118,9 @@ private:
     CPlotView* m_pPlotView = nullptr;
     CPlotCursor m_plotCursor;
     QIcon m_hIcon;
-    // The sizes of the schematic and the logo, read once: a paint needs them to tell whether it
-    // reaches the pictures, and the resources do not change.
-    QSize m_sizeSchematic;
-    QSize m_sizeLogo;
+    // The schematic and the logo as the face shows them, made for the screen and the palette.
+    QImage m_imgSchematic;
+    QImage m_imgLogo;
     // Whether an assistive tool listens, as the activation observer last heard.
     bool m_bListened = false;
     CWaveformPlot m_plot;

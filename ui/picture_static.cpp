@@ -1,6 +1,8 @@
 #include "ui/picture_static.h"
 
+#include "artwork/catalogue.h"
 #include "ui/pictures.h"
+#include "ui/screen_change.h"
 
 #include <QEvent>
 #include <QPixmap>
@@ -44,7 +46,7 @@ void CPictureStatic::SetIcon(int nId, int nSide)
 
 bool CPictureStatic::event(QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::ScreenChangeInternal)
+    if (IsScreenChange(*pEvent))
         Draw();
     return QLabel::event(pEvent);
 }
@@ -65,8 +67,8 @@ void CPictureStatic::Draw()
             image = pictures::DrawBitmap(m_nId, dScale);
         break;
     case Kind::Icon:
-        image = dScale == 1.0 ? pictures::LoadIconImage(m_nId, m_nIconSide)
-                              : pictures::DrawIconImage(qRound(m_nIconSide * dScale));
+        if (m_nId == artwork::kIconNumber)
+            image = pictures::DrawIconImage(qRound(m_nIconSide * dScale));
         break;
     }
     image.setDevicePixelRatio(dRatio);

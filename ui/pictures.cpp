@@ -1,51 +1,68 @@
 #include "ui/pictures.h"
 
-#include <QByteArray>
-#include <QImageReader>
+#include "artwork/catalogue.h"
+#include "artwork/line_art.h"
+#include "artwork/pictures.h"
+
+#include <QIconEngine>
+#include <QList>
+#include <QPainter>
 #include <QPixmap>
-#include <QString>
 
-#include "res/resource.h"
-#include "tools/line_art.h"
-#include "tools/palettes.h"
-#include "tools/pictures.h"
-
-#include <array>
+#include <compare>
 #include <map>
-#include <optional>
-#include <utility>
+#include <span>
 
 namespace pictures {
 
 namespace {
 
-// The resources carry no file name suffix, so the reader is told each picture's format and not to
-// look for another: left to find it out, it loads and asks every image format plugin installed.
-void OpenPicture(QImageReader& reader, const QString& szPath, const QByteArray& format)
+// What a picture in the cache is: its kind and number, its size in device pixels, the weight of a
+// swatch's border, and the ink of line art on the face.
+enum class Kind {
+    Indexed,
+    Face,
+    Icon,
+};
+
+struct Key {
+    Kind eKind;
+    int nId;
+    int nWidth;
+    int nHeight;
+    int nWeight;
+    QRgb crInk;
+    friend auto operator<=>(const Key&, const Key&) = default;
+};
+
+// The one cache. The logo's anti-aliased strokes take tens of milliseconds at the higher ratios;
+// everything else is drawn once for the same reason that it is small (images share their pixels,
+// so a copy handed out costs nothing).
+[[nodiscard]] std::map<Key, QImage>& Cache()
 {
-    reader.setFileName(szPath);
-    reader.setFormat(format);
-    reader.setAutoDetectImageFormat(false);
+    static std::map<Key, QImage> s_mapDrawn;
+    return s_mapDrawn;
 }
 
-void OpenBitmap(QImageReader& reader, int nId)
+template <class Draw>
+QImage Cached(const Key& key, Draw fnDraw)
 {
-    OpenPicture(reader, QStringLiteral(":/res/bitmap/%1").arg(nId), QByteArrayLiteral("bmp"));
+    std::map<Key, QImage>& mapDrawn = Cache();
+    if (const auto it = mapDrawn.find(key); it != mapDrawn.end())
+        return it->second;
+    QImage image = fnDraw();
+    if (!image.isNull())
+        mapDrawn.emplace(key, image);
+    return image;
 }
 
-void OpenIcon(QImageReader& reader, int nId)
-{
-    OpenPicture(reader, QStringLiteral(":/res/icon/%1").arg(nId), QByteArrayLiteral("ico"));
-}
-
-// An indexed picture of the generator's as an image of the same indices and palette.
-template <std::size_t N>
-[[nodiscard]] QImage ToQImage(const picgen::IndexedImage& picture, const std::array<picgen::Rgb, N>& palette)
+// A picture of artwork/'s as an image of the same indices and palette.
+[[nodiscard]] QImage ToQImage(const artwork::IndexedImage& picture, std::span<const artwork::Rgb> palette)
 {
     QImage image(picture.Width(), picture.Height(), QImage::Format_Indexed8);
     QList<QRgb> colours;
-    colours.reserve(static_cast<qsizetype>(N));
-    for (const picgen::Rgb& rgb : palette)
+    colours.reserve(static_cast<qsizetype>(palette.size()));
+    for (const artwork::Rgb& rgb : palette)
         colours.push_back(qRgb(rgb.r, rgb.g, rgb.b));
     image.setColorTable(colours);
     for (int y = 0; y < picture.Height(); ++y) {
@@ -56,116 +73,131 @@ template <std::size_t N>
     return image;
 }
 
-} // namespace
+// The application icon: the sizes its icon file holds, and any other drawn when asked for. Qt asks
+// for a pixmap of the size times the device pixel ratio on screens of more than one device pixel to
+// a pixel.
+class CScopeIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* pPainter, const QRect& rc, QIcon::Mode eMode, QIcon::State eState) override
+    {
+        const qreal dRatio = pPainter->device()->devicePixelRatio();
+        QPixmap pixmap = scaledPixmap(rc.size() * dRatio, eMode, eState, dRatio);
+        pixmap.setDevicePixelRatio(dRatio);
+        pPainter->drawPixmap(rc.topLeft(), pixmap);
+    }
 
-QImage LoadBitmap(int nId)
-{
-    // QImageReader rather than QPixmap::load, which would keep a copy in the pixmap cache.
-    QImageReader reader;
-    OpenBitmap(reader, nId);
-    return reader.read();
-}
+    QSize actualSize(const QSize& size, QIcon::Mode /*eMode*/, QIcon::State /*eState*/) override
+    {
+        const int nSide = std::min(size.width(), size.height());
+        return {nSide, nSide};
+    }
+
+    // The icon drawn at the side that fits the size; below the smallest side it is drawn at, the
+    // smallest made smaller.
+    QPixmap pixmap(const QSize& size, QIcon::Mode /*eMode*/, QIcon::State /*eState*/) override
+    {
+        const int nSide = std::min(size.width(), size.height());
+        if (nSide <= 0)
+            return {};
+        if (nSide < artwork::kSmallestIconSide)
+            return QPixmap::fromImage(DrawIconImage(artwork::kSmallestIconSide))
+                .scaled(nSide, nSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(DrawIconImage(nSide));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode /*eMode*/, QIcon::State /*eState*/) override
+    {
+        QList<QSize> listSizes;
+        for (const int nSide : artwork::kIconSides)
+            listSizes.push_back(QSize(nSide, nSide));
+        return listSizes;
+    }
+
+    QString key() const override { return QStringLiteral("sinora-scope"); }
+    QIconEngine* clone() const override { return new CScopeIconEngine; }
+};
+
+} // namespace
 
 QSize BitmapSize(int nId)
 {
-    QImageReader reader;
-    OpenBitmap(reader, nId);
-    return reader.size();
-}
-
-QIcon LoadIcon(int nId)
-{
-    // Every image the icon file holds, one for each size.
-    QImageReader reader;
-    OpenIcon(reader, nId);
-    QIcon icon;
-    do {
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    } while (reader.jumpToNextImage());
-    // The application icon also drawn at the sides that its 32 x 32 image takes on screens of the
-    // common ratios, so that the window's icon is never an enlarged small one.
-    if (nId == IDR_MAINFRAME && !icon.isNull()) {
-        for (const int nSide : {40, 48, 56, 64, 80, 96})
-            icon.addPixmap(QPixmap::fromImage(DrawIconImage(nSide)));
-    }
-    return icon;
-}
-
-QImage LoadIconImage(int nId, int nSize)
-{
-    QImageReader reader;
-    OpenIcon(reader, nId);
-    do {
-        QImage image = reader.read();
-        if (image.size() == QSize(nSize, nSize))
-            return image;
-    } while (reader.jumpToNextImage());
-    return {};
+    const artwork::Bitmap* pBitmap = artwork::FindBitmap(nId);
+    if (pBitmap == nullptr)
+        return {};
+    const artwork::Size size = artwork::SizeOf(*pBitmap);
+    return {size.nWidth, size.nHeight};
 }
 
 QImage DrawBitmap(int nId, qreal dScale)
 {
-    if (dScale == 1.0)
-        return LoadBitmap(nId);
-    if (dScale < 1.0)
+    const artwork::Bitmap* pBitmap = artwork::FindBitmap(nId);
+    if (pBitmap == nullptr || dScale < 1.0)
         return {};
-    if (picgen::SwatchFill(nId))
-        return DrawSwatch(nId, QSize(picgen::ScaledSide(picgen::kSwatchSide, dScale),
-                                     picgen::ScaledSide(picgen::kSwatchSide, dScale)), dScale);
-    // The logo's anti-aliased strokes take tens of milliseconds at the higher ratios, and a paint
-    // that reaches the pictures asks for them again: each picture is drawn once for each ratio the
-    // window meets (images share their pixels, so a copy handed out costs nothing).
-    static std::map<std::pair<int, qreal>, QImage> s_mapDrawn;
-    const auto key = std::make_pair(nId, dScale);
-    if (const auto it = s_mapDrawn.find(key); it != s_mapDrawn.end())
-        return it->second;
-    QImage image;
-    if (nId == IDB_SCHEMATIC)
-        image = ToQImage(picgen::DrawSchematic(dScale), picgen::kStandardPalette);
-    else if (nId == IDB_LOGO)
-        image = ToQImage(picgen::DrawLogo(dScale), picgen::LogoPalette());
-    else
-        return {};
-    s_mapDrawn.emplace(key, image);
-    return image;
+    const QSize size = BitmapSize(nId);
+    return Cached({Kind::Indexed, nId, artwork::ScaledSide(size.width(), dScale), artwork::ScaledSide(size.height(), dScale),
+                   artwork::LineWeight(dScale), 0},
+                  [&] { return ToQImage(artwork::Draw(*pBitmap, dScale), pBitmap->palette); });
 }
 
 QImage DrawSwatch(int nId, QSize sizeDevice, qreal dScale)
 {
-    const std::optional<std::uint8_t> nFill = picgen::SwatchFill(nId);
-    if (!nFill || sizeDevice.isEmpty() || dScale < 1.0)
+    const artwork::Bitmap* pBitmap = artwork::FindBitmap(nId);
+    if (pBitmap == nullptr || pBitmap->eArt != artwork::Art::Swatch || sizeDevice.isEmpty() || dScale < 1.0)
         return {};
-    if (dScale == 1.0 && sizeDevice == QSize(picgen::kSwatchSide, picgen::kSwatchSide))
-        return LoadBitmap(nId);
-    return ToQImage(picgen::DrawSwatch(*nFill, sizeDevice.width(), sizeDevice.height(), picgen::LineWeight(dScale)),
-                    picgen::kStandardPalette);
+    return Cached({Kind::Indexed, nId, sizeDevice.width(), sizeDevice.height(), artwork::LineWeight(dScale), 0},
+                  [&] {
+                      return ToQImage(artwork::DrawFilling(*pBitmap, sizeDevice.width(), sizeDevice.height(), dScale),
+                                      pBitmap->palette);
+                  });
+}
+
+QImage DrawForFace(int nId, qreal dScale, const QColor& crInk)
+{
+    const artwork::Bitmap* pBitmap = artwork::FindBitmap(nId);
+    if (pBitmap == nullptr || dScale < 1.0)
+        return {};
+    const bool bLineArt = pBitmap->eArt == artwork::Art::Schematic;
+    const QRgb crLine = bLineArt ? crInk.rgba() : 0;
+    const QImage picture = DrawBitmap(nId, dScale);
+    return Cached({Kind::Face, nId, picture.width(), picture.height(), artwork::LineWeight(dScale), crLine}, [&] {
+        // Premultiplied, the format a paint draws without converting; every pixel is opaque or
+        // wholly clear, so its values are the colours themselves.
+        QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QRgb crKey = pBitmap->nKey >= 0 ? picture.color(pBitmap->nKey) : 0;
+        for (int y = 0; y < image.height(); ++y) {
+            auto* pRow = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (bLineArt)
+                    pRow[x] = pRow[x] == qRgb(255, 255, 255) ? qRgba(0, 0, 0, 0) : crLine;
+                else if (pBitmap->nKey >= 0 && pRow[x] == crKey)
+                    pRow[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+        return image;
+    });
 }
 
 QImage DrawIconImage(int nSide)
 {
-    const picgen::IconImage icon = picgen::DrawScopeIcon(nSide);
-    QImage image(nSide, nSide, QImage::Format_ARGB32);
-    for (int y = 0; y < nSide; ++y) {
-        for (int x = 0; x < nSide; ++x) {
-            const picgen::Rgb rgb = picgen::kStandardPalette[icon.colour.At(x, y)];
-            image.setPixel(x, y, icon.mask.At(x, y) != 0 ? qRgba(0, 0, 0, 0) : qRgb(rgb.r, rgb.g, rgb.b));
+    if (nSide < artwork::kSmallestIconSide)
+        return {};
+    return Cached({Kind::Icon, artwork::kIconNumber, nSide, nSide, 1, 0}, [nSide] {
+        const artwork::IconImage icon = artwork::DrawScopeIcon(nSide);
+        QImage image(nSide, nSide, QImage::Format_ARGB32);
+        for (int y = 0; y < nSide; ++y) {
+            auto* pRow = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < nSide; ++x) {
+                const artwork::Rgb rgb = artwork::kStandardPalette[icon.colour.At(x, y)];
+                pRow[x] = icon.mask.At(x, y) != 0 ? qRgba(0, 0, 0, 0) : qRgb(rgb.r, rgb.g, rgb.b);
+            }
         }
-    }
-    return image;
+        return image;
+    });
 }
 
-QImage InkOnClearGround(const QImage& lineArt, const QColor& crInk)
+QIcon LoadIcon(int nId)
 {
-    QImage image = lineArt.convertToFormat(QImage::Format_ARGB32);
-    const QRgb crLine = crInk.rgba();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* pRow = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            pRow[x] = pRow[x] == qRgb(255, 255, 255) ? qRgba(0, 0, 0, 0) : crLine;
-    }
-    return image;
+    return nId == artwork::kIconNumber ? QIcon(new CScopeIconEngine) : QIcon();
 }
 
 } // namespace pictures

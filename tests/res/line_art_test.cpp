@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tools/line_art.h"
+#include "artwork/line_art.h"
 
 namespace {
 
-using picgen::IndexedImage;
-using picgen::LineArt;
-using picgen::Point;
+using artwork::IndexedImage;
+using artwork::LineArt;
+using artwork::Point;
 
 constexpr std::uint8_t kGround = 0;
 constexpr std::uint8_t kInk = 1;

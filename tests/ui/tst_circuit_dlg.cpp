@@ -80,6 +80,7 @@ private slots:
     void opensAModalAboutBoxFromTheButtonAndTheMenu();
     void showsTheCompositeOnScreenBeforeEachHandlerReturns();
     void drawsTheSchematicByAndAndTheLogoWithItsKeyColourClear();
+    void inksTheSchematicAnewWhenThePaletteChanges();
     void paintsNothingBeforeItIsCreated();
     void endsInEveryWay_data();
     void endsInEveryWay();
@@ -448,7 +449,7 @@ void TestCircuitDlg::drawsTheSchematicByAndAndTheLogoWithItsKeyColourClear()
     const QImage screen = fixture.Screen();
     const QRgb crFace = fixture.dlg.palette().color(QPalette::Window).rgb();
 
-    const QImage schematic = pictures::LoadBitmap(IDB_SCHEMATIC).convertToFormat(QImage::Format_RGB32);
+    const QImage schematic = ExportedBitmap(IDB_SCHEMATIC).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(schematic.size(), QSize(83, 130));
     const QPoint ptSchematic(12, 78);
     int nLines = 0;
@@ -461,7 +462,7 @@ void TestCircuitDlg::drawsTheSchematicByAndAndTheLogoWithItsKeyColourClear()
     }
     QVERIFY(nLines > 100);
 
-    const QImage logo = pictures::LoadBitmap(IDB_LOGO).convertToFormat(QImage::Format_RGB32);
+    const QImage logo = ExportedBitmap(IDB_LOGO).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(logo.size(), QSize(79, 32));
     const QPoint ptLogo(23, 340);
     int nKeys = 0;
@@ -477,6 +478,26 @@ void TestCircuitDlg::drawsTheSchematicByAndAndTheLogoWithItsKeyColourClear()
     // Painting again over what is there changes nothing.
     fixture.dlg.repaint();
     QCOMPARE(fixture.Screen(), screen);
+}
+
+void TestCircuitDlg::inksTheSchematicAnewWhenThePaletteChanges()
+{
+    DialogFixture fixture;
+    const QImage schematic = ExportedBitmap(IDB_SCHEMATIC).convertToFormat(QImage::Format_RGB32);
+    // The top wire's first pixel, and a pixel of the ground.
+    const QPoint ptLine(12 + 11, 78 + 1);
+    const QPoint ptGround(12, 78);
+    QCOMPARE(schematic.pixel(ptLine - QPoint(12, 78)), qRgb(0, 0, 0));
+    QCOMPARE(schematic.pixel(ptGround - QPoint(12, 78)), qRgb(255, 255, 255));
+
+    QPalette palette = fixture.dlg.palette();
+    palette.setColor(QPalette::WindowText, QColor(200, 30, 40));
+    palette.setColor(QPalette::Window, QColor(20, 40, 60));
+    fixture.dlg.setPalette(palette);
+    fixture.dlg.repaint();
+    const QImage screen = fixture.Screen();
+    QCOMPARE(screen.pixel(ptLine), qRgb(200, 30, 40));
+    QCOMPARE(screen.pixel(ptGround), qRgb(20, 40, 60));
 }
 
 void TestCircuitDlg::paintsNothingBeforeItIsCreated()

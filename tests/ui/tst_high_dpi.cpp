@@ -154,7 +154,7 @@ void TestHighDpi::drawsTheSchematicAndTheLogoForTheScreen()
     // the picture of a ratio of 1 with its pixels doubled.
     const QImage schematic = pictures::DrawBitmap(IDB_SCHEMATIC, kRatio).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(schematic.size(), QSize(166, 260));
-    QVERIFY(schematic != pictures::LoadBitmap(IDB_SCHEMATIC).scaled(166, 260).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(schematic != ExportedBitmap(IDB_SCHEMATIC).scaled(166, 260).convertToFormat(QImage::Format_RGB32));
     VerifyBlocks(window, kSchematicAt, schematic.size(), 1, [&](int x, int y) {
         return schematic.pixel(x, y) == qRgb(0, 0, 0) ? qRgb(0, 0, 0) : crFace;
     });

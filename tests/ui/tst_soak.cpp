@@ -880,7 +880,7 @@ void TestSoak::leavesTheHeapFlatAcrossManySourceSwitches()
     const std::size_t nBefore = HeapBytesInUse();
     for (int i = 0; i < 300; ++i)
         switchTwice();
-    // Each switch loads two swatch pictures of 2.7 KB: one kept in 600 switches would show.
+    // Each switch shows two swatch pictures of 2.7 KB: one kept in 600 switches would show.
     const std::size_t nAfter = HeapBytesInUse();
     QVERIFY2(nAfter <= nBefore + 2048,
              qPrintable(QStringLiteral("%1 bytes more after 600 switches").arg(static_cast<qint64>(nAfter - nBefore))));
@@ -904,7 +904,7 @@ void TestSoak::leavesNoCopyOfTheAboutIconInThePixmapCache()
     // Still the icon's own 32 x 32 picture.
     const QImage icon = pictures::LoadIcon(IDR_MAINFRAME).pixmap(QSize(32, 32), 1.0).toImage();
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), icon.convertToFormat(QImage::Format_ARGB32));
-    QVERIFY(pictures::LoadIconImage(IDR_MAINFRAME, 48).isNull());
+    QVERIFY(!pictures::LoadIcon(IDR_MAINFRAME).availableSizes().contains(QSize(48, 48)));
 }
 
 void TestSoak::keepsTheWindowTrueToTheEngineThroughoutARandomSession()

@@ -25,6 +25,13 @@
 #include <functional>
 #include <vector>
 
+// The bitmap of that number as the build exported it: the file that the resource tests check
+// against the pictures' descriptions, read here with Qt's own reader.
+[[nodiscard]] inline QImage ExportedBitmap(int nId)
+{
+    return QImage(QStringLiteral(SINORA_PICTURE_DIR "/bitmap_%1.bmp").arg(nId), "bmp");
+}
+
 // The first pixel in which the plot rectangle of a picture of the window, dRatio device pixels to
 // each of the window's pixels, differs from the expected picture, described; empty when the
 // expected picture has the rectangle's size in device pixels and every pixel is equal.

@@ -1,4 +1,4 @@
-#include "ui/display_check.h"
+#include "startup/display_check.h"
 
 #include <QByteArray>
 #include <QList>

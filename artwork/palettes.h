@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace picgen {
+namespace artwork {
 
 struct Rgb {
     std::uint8_t r;
@@ -35,6 +35,14 @@ inline constexpr std::array<Rgb, 16> kStandardPalette{{
 // 8, index 32 the transparency key colour; the rest are unused and black.
 inline constexpr int kLogoGreys = 32;
 inline constexpr std::uint8_t kLogoKey = 32;
-[[nodiscard]] std::array<Rgb, 256> LogoPalette();
+inline constexpr std::array<Rgb, 256> kLogoPalette = [] {
+    std::array<Rgb, 256> palette{};
+    for (int i = 0; i < kLogoGreys; ++i) {
+        const auto nLevel = static_cast<std::uint8_t>(4 + 8 * i);
+        palette[static_cast<std::size_t>(i)] = {nLevel, nLevel, nLevel};
+    }
+    palette[kLogoKey] = {0, 255, 255};
+    return palette;
+}();
 
-} // namespace picgen
+} // namespace artwork

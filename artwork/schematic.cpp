@@ -4,16 +4,16 @@
 #include <span>
 #include <vector>
 
-#include "tools/line_art.h"
-#include "tools/palettes.h"
-#include "tools/pictures.h"
+#include "artwork/line_art.h"
+#include "artwork/palettes.h"
+#include "artwork/pictures.h"
 
-namespace picgen {
+namespace artwork {
 namespace {
 
 // The geometry below is in the pixels of the picture at a scale of 1.
-constexpr int kWidth = 83;
-constexpr int kHeight = 130;
+constexpr int kWidth = kSchematicSize.nWidth;
+constexpr int kHeight = kSchematicSize.nHeight;
 constexpr std::uint8_t kInk = std16::kBlack;
 constexpr int kLeftWire = 11;
 constexpr int kRightWire = 73;
@@ -137,4 +137,4 @@ IndexedImage DrawSchematic(double dScale)
     return image;
 }
 
-} // namespace picgen
+} // namespace artwork

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <span>
 
-#include "tools/indexed_image.h"
+#include "artwork/indexed_image.h"
 
-namespace picgen {
+namespace artwork {
 
 struct Point {
     int x;
@@ -55,4 +55,4 @@ private:
 // The side of a picture of nSide pixels drawn at dScale: nSide x dScale rounded, halves up.
 [[nodiscard]] int ScaledSide(int nSide, double dScale);
 
-} // namespace picgen
+} // namespace artwork

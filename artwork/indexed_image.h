@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace picgen {
+namespace artwork {
 
 // A picture of palette indices, top row first, with the few drawing operations the artwork needs.
 // It holds no palette and knows nothing of file formats; points off the picture are ignored.
@@ -62,4 +62,4 @@ void WalkLine(int x0, int y0, int x1, int y1, Plot fnPlot)
 // (dx, dy) >= 0 from its centre, by the midpoint algorithm; (nRx, 0) and (0, nRy) are included.
 [[nodiscard]] std::vector<Offset> EllipseQuadrant(int nRx, int nRy);
 
-} // namespace picgen
+} // namespace artwork

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/line_art.h"
-#include "tools/palettes.h"
-#include "tools/pictures.h"
+#include "artwork/line_art.h"
+#include "artwork/palettes.h"
+#include "artwork/pictures.h"
 
-namespace picgen {
+namespace artwork {
 namespace {
 
 struct Box {
@@ -118,4 +118,4 @@ IconImage DrawScopeIcon(int nSide)
     return icon;
 }
 
-} // namespace picgen
+} // namespace artwork

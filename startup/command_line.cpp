@@ -1,7 +1,8 @@
-#include "ui/command_line.h"
+#include "startup/command_line.h"
 
 #include "res/dialog_template.h"
 #include "res/version.h"
+#include "ui/qt_text.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -15,11 +16,6 @@ namespace {
 void Print(std::FILE* pStream, const QString& szText)
 {
     std::fputs(szText.toLocal8Bit().constData(), pStream);
-}
-
-[[nodiscard]] QString FromView(std::string_view sz)
-{
-    return QString::fromUtf8(sz.data(), static_cast<qsizetype>(sz.size()));
 }
 
 [[nodiscard]] int Refuse(const QString& szWhy)
@@ -70,7 +66,7 @@ std::optional<int> command_line::Answer(int argc, char* argv[])
     if (parser.isSet(optVersion)) {
         Print(stdout, QStringLiteral("Sinora %1\n%2\n"
                                      "MIT License: free to use, copy, change and share, with no warranty.\n")
-                          .arg(FromView(res::kVersion), FromView(res::CopyrightNotice())));
+                          .arg(ToQString(res::kVersion), ToQString(res::CopyrightNotice())));
         return 0;
     }
     return std::nullopt;

@@ -3,17 +3,18 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <utility>
 #include <vector>
 
-#include "tools/line_art.h"
-#include "tools/palettes.h"
-#include "tools/pictures.h"
+#include "artwork/line_art.h"
+#include "artwork/palettes.h"
+#include "artwork/pictures.h"
 
-namespace picgen {
+namespace artwork {
 namespace {
 
-constexpr int kWidth = 79;
-constexpr int kHeight = 32;
+constexpr int kWidth = kLogoSize.nWidth;
+constexpr int kHeight = kLogoSize.nHeight;
 
 struct Vec {
     double x;
@@ -51,34 +52,36 @@ public:
 
     void Stroke(std::span<const Path> paths, double dWidth, double dLevel)
     {
-        constexpr int kSamples = 8;
         const double dReach = dWidth / 2.0;
         const std::vector<Segment> vecSegments = SegmentsOf(paths, dReach);
+        std::vector<const Segment*> vecInRow;
         std::vector<const Segment*> vecNear;
         for (int y = 0; y < m_nHeight; ++y) {
+            // Only segments whose reach touches the pixel can cover one of its samples: those that
+            // touch its row first, then those that touch the pixel itself.
+            const Box row{0.0, y / m_dScale, m_nWidth / m_dScale, (y + 1) / m_dScale};
+            vecInRow.clear();
+            for (const Segment& segment : vecSegments)
+                if (segment.reach.Meets(row))
+                    vecInRow.push_back(&segment);
             for (int x = 0; x < m_nWidth; ++x) {
-                // Only segments whose reach touches the pixel can cover one of its samples.
                 const Box pixel{x / m_dScale, y / m_dScale, (x + 1) / m_dScale, (y + 1) / m_dScale};
                 vecNear.clear();
-                for (const Segment& segment : vecSegments)
-                    if (segment.reach.Meets(pixel))
-                        vecNear.push_back(&segment);
+                for (const Segment* pSegment : vecInRow)
+                    if (pSegment->reach.Meets(pixel))
+                        vecNear.push_back(pSegment);
                 if (vecNear.empty())
                     continue;
-                int nCovered = 0;
-                for (int sy = 0; sy < kSamples; ++sy)
-                    for (int sx = 0; sx < kSamples; ++sx) {
-                        const Vec sample{(x + (sx + 0.5) / kSamples) / m_dScale, (y + (sy + 0.5) / kSamples) / m_dScale};
-                        if (Distance(vecNear, sample) <= dReach)
-                            ++nCovered;
-                    }
-                const double dCoverage = static_cast<double>(nCovered) / (kSamples * kSamples);
+                const double dCoverage =
+                    static_cast<double>(SamplesCovered(vecNear, x, y, 0, 0, kSamples, dReach)) / (kSamples * kSamples);
                 At(x, y) += (dLevel - At(x, y)) * dCoverage;
             }
         }
     }
 
 private:
+    static constexpr int kSamples = 8;
+
     struct Box {
         double x0;
         double y0;
@@ -111,22 +114,79 @@ private:
         return vecSegments;
     }
 
-    [[nodiscard]] static double Distance(std::span<const Segment* const> segments, Vec point)
+    // A relative distance far beyond the rounding error of any distance here: the shortcuts decide
+    // only what lies at least this much inside or outside the reach, and leave the rest to the
+    // distance itself, so that every sample is covered exactly when its distance says so.
+    static constexpr double kHair = 1e-9;
+
+    // The offset from the point to the nearest point of the segment.
+    [[nodiscard]] static Vec Offset(const Segment& segment, Vec point)
     {
-        double dBest = 1e9;
-        for (const Segment* pSegment : segments) {
-            const Vec a = pSegment->a;
-            const Vec b = pSegment->b;
-            const double dx = b.x - a.x;
-            const double dy = b.y - a.y;
-            const double dLength2 = dx * dx + dy * dy;
-            const double t =
-                dLength2 == 0.0 ? 0.0 : std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / dLength2, 0.0, 1.0);
-            dBest = std::min(dBest, std::hypot(point.x - (a.x + t * dx), point.y - (a.y + t * dy)));
-        }
-        return dBest;
+        const Vec a = segment.a;
+        const Vec b = segment.b;
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double dLength2 = dx * dx + dy * dy;
+        const double t =
+            dLength2 == 0.0 ? 0.0 : std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / dLength2, 0.0, 1.0);
+        return {point.x - (a.x + t * dx), point.y - (a.y + t * dy)};
     }
 
+    // Whether the point lies within dReach of one of the segments: the length of the offset from
+    // the nearest, by std::hypot, at most dReach. The
+    // squared offset settles every point but those within a hair of the reach at a fraction of
+    // hypot's cost; those few take hypot itself.
+    [[nodiscard]] static bool IsWithin(std::span<const Segment* const> segments, Vec point, double dReach)
+    {
+        const double dSurelyIn = dReach * (1.0 - kHair);
+        const double dSurelyOut = dReach * (1.0 + kHair);
+        double dBest = 1e9;
+        for (const Segment* pSegment : segments) {
+            const auto [ex, ey] = Offset(*pSegment, point);
+            const double dSquared = ex * ex + ey * ey;
+            if (dSquared <= dSurelyIn * dSurelyIn)
+                return true;
+            if (dSquared <= dSurelyOut * dSurelyOut)
+                dBest = std::min(dBest, std::hypot(ex, ey));
+        }
+        return dBest <= dReach;
+    }
+
+    // How many of the samples of a square block of the pixel (nSide x nSide of them, from sample
+    // (sx, sy)) lie within dReach of the segments. No sample lies farther from a segment than the
+    // block's centre does plus the distance from the centre to a corner sample, nor nearer than
+    // that minus it: a segment that reaches all of them covers the block, one that reaches none is
+    // left out, and a block that neither settles is counted by its four quarters, down to single
+    // samples. Each level keeps its segments in its own list of m_avecNear.
+    [[nodiscard]] int SamplesCovered(std::span<const Segment* const> segments, int x, int y, int sx, int sy, int nSide,
+                                     double dReach, std::size_t nLevel = 0)
+    {
+        const double dHalf = nSide / 2.0;
+        const Vec centre{(x + (sx + dHalf) / kSamples) / m_dScale, (y + (sy + dHalf) / kSamples) / m_dScale};
+        if (nSide == 1)
+            return IsWithin(segments, centre, dReach) ? 1 : 0;
+        const double dCorner = std::hypot(dHalf - 0.5, dHalf - 0.5) / kSamples / m_dScale;
+        std::vector<const Segment*>& vecNear = m_avecNear[nLevel];
+        vecNear.clear();
+        for (const Segment* pSegment : segments) {
+            const Vec offset = Offset(*pSegment, centre);
+            const double dCentre = std::hypot(offset.x, offset.y);
+            if (dCentre + dCorner < dReach * (1.0 - kHair))
+                return nSide * nSide;
+            if (dCentre - dCorner <= dReach * (1.0 + kHair))
+                vecNear.push_back(pSegment);
+        }
+        if (vecNear.empty())
+            return 0;
+        const int nQuarter = nSide / 2;
+        int nCovered = 0;
+        for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}})
+            nCovered += SamplesCovered(vecNear, x, y, sx + dx * nQuarter, sy + dy * nQuarter, nQuarter, dReach, nLevel + 1);
+        return nCovered;
+    }
+
+    // One list of segments for each level of SamplesCovered: 8, 4 and 2 samples across.
+    std::array<std::vector<const Segment*>, 3> m_avecNear;
     int m_nWidth;
     int m_nHeight;
     double m_dScale;
@@ -287,4 +347,4 @@ IndexedImage DrawLogo(double dScale)
     return image;
 }
 
-} // namespace picgen
+} // namespace artwork

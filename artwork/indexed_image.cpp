@@ -1,9 +1,9 @@
-#include "tools/indexed_image.h"
+#include "artwork/indexed_image.h"
 
 #include <cassert>
 #include <utility>
 
-namespace picgen {
+namespace artwork {
 
 IndexedImage::IndexedImage(int nWidth, int nHeight, std::uint8_t nFill)
     : m_nWidth(nWidth), m_nHeight(nHeight), m_vPixels(static_cast<std::size_t>(nWidth) * nHeight, nFill)
@@ -75,4 +75,4 @@ std::vector<Offset> EllipseQuadrant(int nRx, int nRy)
     return points;
 }
 
-} // namespace picgen
+} // namespace artwork

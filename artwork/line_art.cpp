@@ -1,4 +1,4 @@
-#include "tools/line_art.h"
+#include "artwork/line_art.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdlib>
 
-namespace picgen {
+namespace artwork {
 
 int LineWeight(double dScale)
 {
@@ -60,4 +60,4 @@ void LineArt::Line(Point a, Point b)
     Stroke(points);
 }
 
-} // namespace picgen
+} // namespace artwork

@@ -1,12 +1,14 @@
+#include "startup/run.h"
+
+#include "startup/command_line.h"
+#include "startup/display_check.h"
 #include "ui/circuit_app.h"
-#include "ui/command_line.h"
-#include "ui/display_check.h"
 
 #include <QApplication>
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
+int startup::Run(int argc, char* argv[], const std::function<void(QApplication&)>& fnBeforeWindow)
 {
     // Both answers come before the application object: --help and --version need no display,
     // and Qt would abort in its constructor if it found none.
@@ -21,6 +23,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Links the window to the desktop entry, so the desktop shows its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SINORA_APP_ID));
+    if (fnBeforeWindow)
+        fnBeforeWindow(app);
     theApp.InitInstance();
     return 0;
 }
