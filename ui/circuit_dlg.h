@@ -11,6 +11,7 @@
 
 #include <array>
 
+class CAnnouncer;
 class CFrameStatic;
 class CPictureStatic;
 class CPlotView;
@@ -104,6 +105,7 @@ private:
     CTickSlider* m_sldL = nullptr;
     CTickSlider* m_sldC = nullptr;
     CPlotView* m_pPlotView = nullptr;
+    CAnnouncer* m_pAnnouncer = nullptr;
     CPlotCursor m_plotCursor;
     QIcon m_hIcon;
     // The sizes of the schematic and the logo, read once: a paint needs them to tell whether it

@@ -71,11 +71,16 @@ QString DescribePlot(const CWaveformPlot& plot)
     return vSentences.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
+QString DescribeImpedance(const CWaveformPlot& plot)
+{
+    return QStringLiteral("Z ") + FormatReadout(plot.m_dZ) + QStringLiteral(" ohms, phase ") +
+           FormatReadout(readout::DegreesOf(plot.m_dPhase)) + QStringLiteral(" degrees");
+}
+
 QString DescribeSlider(double dValue, std::string_view szUnitWord, const CWaveformPlot& plot)
 {
-    return FormatReadout(dValue) + QLatin1Char(' ') + ToQString(szUnitWord) + QStringLiteral("; Z ") +
-           FormatReadout(plot.m_dZ) + QStringLiteral(" ohms, phase ") +
-           FormatReadout(readout::DegreesOf(plot.m_dPhase)) + QStringLiteral(" degrees");
+    return FormatReadout(dValue) + QLatin1Char(' ') + ToQString(szUnitWord) + QStringLiteral("; ") +
+           DescribeImpedance(plot);
 }
 
 } // namespace plot_description
