@@ -37,7 +37,7 @@ constexpr std::array<PictureColour, 5> kSwatchColours{{
 
 } // namespace
 
-const std::array<ControlName, 15> kMainDialog{{
+const std::array<ControlName, 13> kMainDialog{{
     {IDC_SLIDER_R, "R (Ohms)"},
     {IDC_SLIDER_L, "L (uH)"},
     {IDC_SLIDER_C, "C (uF)"},
@@ -51,8 +51,6 @@ const std::array<ControlName, 15> kMainDialog{{
     {IDC_SHOW_VR, "V(R)"},
     {IDC_SHOW_VL, "V(L)"},
     {IDC_SHOW_VC, "V(C)"},
-    {IDC_SCALE_X1, "Scale x1"},
-    {IDC_SCALE_X10, "Scale x10"},
 }};
 
 QString SwatchName(int nSwatchId, int nBitmapId)

@@ -8,8 +8,8 @@
 // What a screen reader says for each control of the main dialog that takes input or shows a value,
 // where the control's own text would not tell a listener what it is: the sliders and readouts
 // carry their quantity and unit, the visibility boxes (whose text is empty) their trace, and the
-// swatches the legend they show. Controls whose text says it all (the source buttons, About,
-// Close) keep their text as their name.
+// swatches the legend they show. Controls whose text says it all (the source and scale buttons,
+// which their group box labels, About, Close) keep their text as their name.
 namespace accessible_names {
 
 struct ControlName {
@@ -17,8 +17,8 @@ struct ControlName {
     std::string_view szName;
 };
 
-// Sliders, readouts, visibility boxes and scale buttons.
-extern const std::array<ControlName, 15> kMainDialog;
+// Sliders, readouts and visibility boxes.
+extern const std::array<ControlName, 13> kMainDialog;
 
 // "V (in) colour: white": the swatch beside a trace, named after the trace and the colour of the
 // picture it shows. Empty for an id that is no swatch or a picture that is no swatch picture.

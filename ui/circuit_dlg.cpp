@@ -4,6 +4,7 @@
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/accessible_names.h"
+#include "ui/announcer.h"
 #include "ui/frame_static.h"
 #include "ui/picture_static.h"
 #include "ui/pictures.h"
@@ -185,6 +186,7 @@ BOOL CCircuitDlg::OnInitDialog()
     m_pPlotView->setAccessibleName(plot_description::PlotName());
     connect(m_pPlotView, &CPlotView::MouseMoved, this, &CCircuitDlg::OnPlotMouseMoved);
     connect(m_pPlotView, &CPlotView::MouseLeft, this, &CCircuitDlg::OnPlotMouseLeft);
+    m_pAnnouncer = new CAnnouncer(this);
     m_bListened = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
 
@@ -211,8 +213,13 @@ void CCircuitDlg::OnCommand(int nId)
         (this->*(it->pHandler))();
     else if (ShowButton(nId) != nullptr)
         OnShowTrace(nId);
-    else
+    else {
         CTemplateDialog::OnCommand(nId);
+        return;
+    }
+    // A button that changed the plot says its own new state; the plot is told once after it.
+    if (m_bListened && nId != IDC_ABOUT)
+        m_pAnnouncer->Announce(m_pPlotView->accessibleDescription());
 }
 
 void CCircuitDlg::OnHScroll(ScrollCode eCode, int nPos, CTickSlider* pSlider)
@@ -233,6 +240,10 @@ void CCircuitDlg::OnHScroll(ScrollCode eCode, int nPos, CTickSlider* pSlider)
         const double dValue = slider_scale::ValueOf(it->pSlider->GetPos());
         SetReadout(*it->pReadout, FormatReadout(dValue));
         (m_plot.*(it->pSetter))(dValue);
+        // The slider says its own new value; Z and the phase are told once after it.
+        // The release of the key or button that moved it changes nothing.
+        if (m_bListened && eCode != ScrollCode::EndTrack)
+            m_pAnnouncer->Announce(plot_description::DescribeImpedance(m_plot));
     }
     CTemplateDialog::OnHScroll(eCode, nPos, pSlider);
 }

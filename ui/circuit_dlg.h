@@ -11,6 +11,7 @@
 
 #include <array>
 
+class CAnnouncer;
 class CFrameStatic;
 class CPictureStatic;
 class CPlotView;
@@ -116,6 +117,7 @@ private:
     CTickSlider* m_sldL = nullptr;
     CTickSlider* m_sldC = nullptr;
     CPlotView* m_pPlotView = nullptr;
+    CAnnouncer* m_pAnnouncer = nullptr;
     CPlotCursor m_plotCursor;
     QIcon m_hIcon;
     // The schematic and the logo as the face shows them, made for the screen and the palette.

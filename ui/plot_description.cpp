@@ -71,11 +71,16 @@ QString DescribePlot(const CWaveformPlot& plot)
     return vSentences.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
+QString DescribeImpedance(const CWaveformPlot& plot)
+{
+    return QStringLiteral("Z ") + FormatReadout(plot.Z()) + QStringLiteral(" ohms, phase ") +
+           FormatReadout(readout::DegreesOf(plot.Phase())) + QStringLiteral(" degrees");
+}
+
 QString DescribeSlider(double dValue, std::string_view szUnitWord, const CWaveformPlot& plot)
 {
-    return FormatReadout(dValue) + QLatin1Char(' ') + ToQString(szUnitWord) + QStringLiteral("; Z ") +
-           FormatReadout(plot.Z()) + QStringLiteral(" ohms, phase ") +
-           FormatReadout(readout::DegreesOf(plot.Phase())) + QStringLiteral(" degrees");
+    return FormatReadout(dValue) + QLatin1Char(' ') + ToQString(szUnitWord) + QStringLiteral("; ") +
+           DescribeImpedance(plot);
 }
 
 } // namespace plot_description

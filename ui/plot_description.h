@@ -20,6 +20,9 @@ namespace plot_description {
 // readouts show them.
 [[nodiscard]] QString DescribePlot(const CWaveformPlot& plot);
 
+// Z and the phase as the readouts show them: "Z 1.0 ohms, phase 0.0 degrees".
+[[nodiscard]] QString DescribeImpedance(const CWaveformPlot& plot);
+
 // A slider's value with its unit, then Z and the phase as the readouts show them:
 // "1.0 ohms; Z 1.0 ohms, phase 0.0 degrees".
 [[nodiscard]] QString DescribeSlider(double dValue, std::string_view szUnitWord, const CWaveformPlot& plot);

@@ -5,6 +5,7 @@
 #include "ui/focus_ring.h"
 #include "ui/picture_static.h"
 #include "ui/qt_text.h"
+#include "ui/radio_button_accessible.h"
 #include "ui/tick_slider_accessible.h"
 
 #include <QAbstractButton>
@@ -12,17 +13,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -84,13 +91,14 @@ CTemplateDialog::CTemplateDialog(const res::DialogTemplate& dialog, QWidget* pPa
 {
     setWindowFlags(WindowFlagsOf(dialog));
     setWindowTitle(ToQString(dialog.szCaption));
-    // Assistive tools see the dialogs' sliders through their own interface; the factory is
-    // installed with the first dialog and serves every slider after it.
-    static const bool s_bSliderFactoryInstalled = [] {
+    // Assistive tools see the dialogs' sliders and radio buttons through their own interfaces; the
+    // factories are installed with the first dialog and serve every dialog after it.
+    static const bool s_bFactoriesInstalled = [] {
         QAccessible::installFactory(&CTickSliderAccessible::Create);
+        QAccessible::installFactory(&CRadioButtonAccessible::Create);
         return true;
     }();
-    Q_UNUSED(s_bSliderFactoryInstalled);
+    Q_UNUSED(s_bFactoriesInstalled);
 }
 
 CTemplateDialog::~CTemplateDialog()
@@ -116,7 +124,7 @@ void CTemplateDialog::Create()
             connect(pSlider, &CTickSlider::Scrolled, this,
                     [this, pSlider](ScrollCode eCode) { OnHScroll(eCode, pSlider->GetPos(), pSlider); });
         } else if (auto* pButton = qobject_cast<QAbstractButton*>(control.pWidget)) {
-            connect(pButton, &QAbstractButton::clicked, this, [this, nId] { OnCommand(nId); });
+            ConnectCommand(*pButton, nId);
         }
         // For the arrow keys of buttons, and to paint the focus ring over any control it crosses.
         control.pWidget->installEventFilter(this);
@@ -145,6 +153,31 @@ void CTemplateDialog::Create()
                                           });
         if (itFirst != m_vecControls.end())
             itFirst->pWidget->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void CTemplateDialog::ConnectCommand(QAbstractButton& button, int nId)
+{
+    if (!button.isCheckable()) {
+        connect(&button, &QAbstractButton::clicked, this, [this, nId] { OnCommand(nId); });
+        return;
+    }
+    // A button with a state reports each change of it, however it came: the mouse, the keyboard
+    // or an assistive tool's action, which toggles the button without a click. A radio button
+    // reports only being chosen, and once more when it is clicked while already chosen, which
+    // changes no state but is a command all the same.
+    const bool bRadio = qobject_cast<QRadioButton*>(&button) != nullptr;
+    connect(&button, &QAbstractButton::toggled, this, [this, nId, bRadio](bool bChecked) {
+        if (!m_bSettingCheck && (bChecked || !bRadio))
+            OnCommand(nId);
+    });
+    if (bRadio) {
+        const auto pChosenAtPress = std::make_shared<bool>(false);
+        connect(&button, &QAbstractButton::pressed, this, [&button, pChosenAtPress] { *pChosenAtPress = button.isChecked(); });
+        connect(&button, &QAbstractButton::clicked, this, [this, nId, pChosenAtPress] {
+            if (*pChosenAtPress)
+                OnCommand(nId);
+        });
     }
 }
 
@@ -186,6 +219,8 @@ void CTemplateDialog::CheckDlgButton(int nId, int nCheck)
     const bool bExclusive = pGroup != nullptr && pGroup->exclusive();
     if (bExclusive)
         pGroup->setExclusive(false);
+    // Setting a state is no command: the dialog is not told of it.
+    const QScopedValueRollback<bool> settingCheck(m_bSettingCheck, true);
     pButton->setChecked(nCheck == BST_CHECKED);
     if (bExclusive)
         pGroup->setExclusive(true);
@@ -334,6 +369,9 @@ void CTemplateDialog::keyPressEvent(QKeyEvent* pEvent)
 
 bool CTemplateDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pWatched); pEdit != nullptr && pEdit->isReadOnly() &&
+                                                          FilterReadOnlyEdit(*pEdit, *pEvent))
+        return true;
     if (pEvent->type() == QEvent::KeyPress && qobject_cast<QAbstractButton*>(pWatched) != nullptr) {
         const ArrowDirection eDirection = DirectionOf(*static_cast<QKeyEvent*>(pEvent));
         if (eDirection != ArrowDirection::None) {
@@ -358,6 +396,27 @@ bool CTemplateDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
     return QDialog::eventFilter(pWatched, pEvent);
 }
 
+bool CTemplateDialog::FilterReadOnlyEdit(QLineEdit& edit, QEvent& event)
+{
+    if (event.type() == QEvent::FocusIn) {
+        // A read-only edit is read, not edited: reached by the keyboard, it keeps its text
+        // unselected, as a screen reader would otherwise say the selection come and go.
+        const Qt::FocusReason eReason = static_cast<QFocusEvent&>(event).reason();
+        if (eReason != Qt::TabFocusReason && eReason != Qt::BacktabFocusReason && eReason != Qt::ShortcutFocusReason)
+            return false;
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+        static_cast<QObject&>(edit).event(&focusIn);
+        return true;
+    }
+    // Ctrl+C copies the selected part of its text, or all of it when nothing is selected.
+    if (event.type() == QEvent::KeyPress && static_cast<QKeyEvent&>(event).matches(QKeySequence::Copy) &&
+        !edit.hasSelectedText()) {
+        QGuiApplication::clipboard()->setText(edit.text());
+        return true;
+    }
+    return false;
+}
+
 void CTemplateDialog::MoveFocusInGroup(const QWidget* pFrom, bool bForward)
 {
     const auto itFrom = std::find_if(m_vecControls.begin(), m_vecControls.end(),
@@ -372,11 +431,16 @@ void CTemplateDialog::MoveFocusInGroup(const QWidget* pFrom, bool bForward)
         --itFirst;
     const auto itEnd = std::find_if(itFrom + 1, m_vecControls.end(), startsGroup);
 
+    // Option buttons move among the option buttons of their group alone, other buttons among the
+    // others: a group that holds both (a push button after the options, or options after a push
+    // button) is two groups to the arrow keys, each of which wraps round on its own.
+    const bool bFromRadio = qobject_cast<const QRadioButton*>(pFrom) != nullptr;
     const auto nCount = itEnd - itFirst;
     const auto nFrom = itFrom - itFirst;
     for (std::ptrdiff_t nStep = 1; nStep < nCount; ++nStep) {
         QWidget* pTo = itFirst[(nFrom + (bForward ? nStep : nCount - nStep)) % nCount].pWidget;
-        if (pTo->focusPolicy() == Qt::NoFocus || !pTo->isVisible() || !pTo->isEnabled())
+        if (pTo->focusPolicy() == Qt::NoFocus || !pTo->isVisible() || !pTo->isEnabled() ||
+            (qobject_cast<const QRadioButton*>(pTo) != nullptr) != bFromRadio)
             continue;
         pTo->setFocus(bForward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         if (auto* pRadio = qobject_cast<QRadioButton*>(pTo); pRadio != nullptr && !pRadio->isChecked())

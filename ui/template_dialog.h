@@ -12,6 +12,8 @@
 #include <cassert>
 #include <vector>
 
+class QAbstractButton;
+class QLineEdit;
 class QMenu;
 
 // Button states of CheckDlgButton and IsDlgButtonChecked.
@@ -30,8 +32,10 @@ inline constexpr unsigned SC_CLOSE = 0xF060;
 // The keyboard works as in the templates' own dialogs: Tab and Shift+Tab run through the tab
 // stops in template order; the tab stop of a group of automatic radio buttons is the one checked,
 // once one is; on a button the arrow keys move the focus round its control group (right and down
-// forward, left and up back) to the next control that can take it, and an automatic radio button
-// so reached is chosen as by a click. Sliders and edits keep the arrow keys for themselves.
+// forward, left and up back) to the next control of its kind that can take it, an option button
+// only to the option buttons of its group and any other button only to the others, and an
+// automatic radio button so reached is chosen as by a click. Sliders and edits keep the arrow keys
+// for themselves.
 //
 // The window system offers no way to add to a window's own menu, so a dialog with a window menu
 // shows its own as the context menu of the dialog face (right button, menu key or Shift+F10 on a
@@ -41,7 +45,8 @@ inline constexpr unsigned SC_CLOSE = 0xF060;
 //
 // Whichever control has the keyboard focus while the window is active shows a ring around it
 // (focus_ring), or around the picture it lies in, as a legend check box inside its swatch.
-// Assistive tools see its sliders through CTickSliderAccessible.
+// Assistive tools see its sliders through CTickSliderAccessible, its radio buttons through
+// CRadioButtonAccessible.
 //
 // It does not lay anything out itself, and knows nothing of any particular dialog.
 class CTemplateDialog : public QDialog {
@@ -85,8 +90,9 @@ protected:
     virtual void OnOK();
     // The base version ends the dialog with IDCANCEL.
     virtual void OnCancel();
-    // A button was clicked (an automatic check box or radio button has already taken its new
-    // state). The base version handles IDOK and IDCANCEL.
+    // A button was clicked, or an automatic check box or radio button changed its state by any
+    // means other than CheckDlgButton (it has already taken its new state). The base version
+    // handles IDOK and IDCANCEL.
     virtual void OnCommand(int nId);
     // Every notification of a slider of the dialog. The base version does nothing.
     virtual void OnHScroll(ScrollCode eCode, int nPos, CTickSlider* pSlider);
@@ -124,6 +130,11 @@ private:
     // The control whose ring shows: the focus widget while the window is active; else null.
     [[nodiscard]] QWidget* RingedControl() const;
     void UpdateFocusRing(const QWidget* pControl);
+    // Has OnCommand(nId) called for each command of the button.
+    void ConnectCommand(QAbstractButton& button, int nId);
+    // A read-only edit takes the keyboard focus without selecting its text, and copies all of it
+    // on Ctrl+C when none is selected. Whether the event was handled here.
+    bool FilterReadOnlyEdit(QLineEdit& edit, QEvent& event);
     // Moves the focus from the control pFrom, by an arrow key, round its control group.
     void MoveFocusInGroup(const QWidget* pFrom, bool bForward);
 
@@ -135,4 +146,6 @@ private:
     // The application's focus changes, followed for the ring; let go before the controls go.
     QMetaObject::Connection m_connFocus;
     bool m_bCreated = false;
+    // While CheckDlgButton sets a state, which reports no command.
+    bool m_bSettingCheck = false;
 };

@@ -87,5 +87,8 @@ QVariant CTickSliderAccessible::minimumStepSize() const
         if (dChange > 0.0 && (dStep == 0.0 || dChange < dStep))
             dStep = dChange;
     }
-    return dStep;
+    // The difference of two shown numbers carries the rounding of their doubles (0.09999...):
+    // readers work out from the step how many decimals to say, so it is given as the number of
+    // tenths or hundredths it stands for.
+    return QLocale::c().toDouble(QString::number(dStep, 'g', 12));
 }

@@ -11,11 +11,13 @@ Usage: atspi_test.py PROGRAM [XDOTOOL]
 
 import math
 import os
-import signal
 import subprocess
 import sys
 import time
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_session import Session  # noqa: E402
 
 PROGRAM = sys.argv[1] if len(sys.argv) > 1 else "sinora"
 XDOTOOL = sys.argv[2] if len(sys.argv) > 2 else "xdotool"
@@ -35,56 +37,6 @@ def slider_value(position):
 def impedance(r, l, c):
     x = l - 1.0 / c
     return math.sqrt(r * r + x * x), math.atan2(x, r)
-
-
-class Session:
-    """An X server, a D-Bus session bus and the accessibility bus, for this test alone."""
-
-    def __init__(self):
-        self.processes = []
-        self.env = dict(os.environ)
-        try:
-            self.launch()
-        except BaseException:
-            self.stop()
-            raise
-
-    def launch(self):
-        read_fd, write_fd = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                   pass_fds=(write_fd,))
-        os.close(write_fd)
-        with os.fdopen(read_fd) as display_pipe:
-            display = display_pipe.readline().strip()
-        if not display:
-            raise RuntimeError("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + display
-
-        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
-        address = bus.stdout.readline().decode().strip()
-        bus.stdout.close()
-        if not address:
-            raise RuntimeError("dbus-daemon did not start")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.env.pop("AT_SPI_BUS_ADDRESS", None)
-        self.env.pop("NO_AT_BRIDGE", None)
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-
-    def start(self, argv, env=None, **kwargs):
-        process = subprocess.Popen(argv, env=env or self.env, start_new_session=True, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                os.killpg(process.pid, signal.SIGTERM)
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
 
 
 SESSION = None
@@ -279,7 +231,7 @@ class TestScreenReader(unittest.TestCase):
              "I (in): peak 1.0 amperes, the source. V(R): peak 1.0 volts, in phase with the source. "
              "V(L): peak 1.0 volts, leads the source by 90.0 degrees. "
              "V(C): peak 1.0 volts, lags the source by 90.0 degrees."),
-            (lambda: self.click("radio button", "Scale x10"),
+            (lambda: self.click("radio button", "x10"),
              "Constant I source, scale x10. V (in): peak 1.0 volts, in phase with the source. "
              "I (in): peak 1.0 amperes, the source. V(R): peak 1.0 volts, in phase with the source. "
              "V(L): peak 1.0 volts, leads the source by 90.0 degrees. "
@@ -308,6 +260,52 @@ class TestScreenReader(unittest.TestCase):
             self.assertTrue(heard, "no description change reached the bus")
             self.assertEqual(heard[-1][3], expected)
             self.assertEqual(plot.description, expected)
+
+    def plot_pixels(self):
+        """The plot's pixels on the screen, as raw RGB bytes."""
+        x, y, width, height = self.plot().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (width, height, x, y),
+                               "-depth", "8", "rgb:-"], env=SESSION.env, capture_output=True, check=True).stdout
+
+    def test_each_button_action_reaches_the_dialog(self):
+        # Switch access and voice control change a button through its AT-SPI action: the plot's
+        # description and its pixels must follow as they do after a key press.
+        self.focus_window()
+        plot = self.plot()
+        start_pixels = self.plot_pixels()
+        traces = ["V (in): peak 1.0 volts, the source.", "I (in): peak 1.0 amperes, in phase with the source.",
+                  "V(R): peak 1.0 volts, in phase with the source.", "V(L): peak 1.0 volts, leads the source by 90.0 degrees.",
+                  "V(C): peak 1.0 volts, lags the source by 90.0 degrees."]
+        start = "Constant V source, scale x1. " + " ".join(traces)
+        self.assertEqual(plot.description, start)
+        buttons = [("check box", trace.split(":")[0], "Constant V source, scale x1. " +
+                    " ".join(other for other in traces if other != trace)) for trace in traces]
+        buttons += [("radio button", "Constant I", "Constant I source, scale x1. V (in): peak 1.0 volts, in phase with "
+                     "the source. I (in): peak 1.0 amperes, the source. " + " ".join(traces[2:])),
+                    ("radio button", "x10", start.replace("scale x1.", "scale x10."))]
+        back = {"Constant I": "Constant V", "x10": "x1"}
+        for role, name, expected in buttons:
+            with self.subTest(button=name):
+                def act(button):
+                    control = self.program.find(role, button)
+                    self.assertIsNotNone(control, button)
+                    self.assertGreater(control.queryAction().nActions, 0, button)
+                    control.queryAction().doAction(0)
+
+                def shows(description):
+                    self.assertTrue(wait_until(lambda: plot.description == description), (name, plot.description))
+                    pump(0.3)
+                    return self.plot_pixels()
+
+                act(name)
+                acted = shows(expected)
+                act(back.get(name, name))
+                self.assertEqual(shows(start), start_pixels, name + ": the plot did not come back")
+                # The same change by the keyboard shows the same pixels.
+                self.click(role, name)
+                self.assertEqual(shows(expected), acted, name + ": the action's plot differs from the key's")
+                self.click(role, back.get(name, name))
+                self.assertEqual(shows(start), start_pixels, name)
 
     def test_slider_key_press_is_heard_once_with_z_and_phase(self):
         self.focus_window()

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -45,6 +46,9 @@ private slots:
     void namesTheSwatchesAfterTheLegendShown();
     void tellsTheResultsInWords();
     void tellsTheResultsWhenAToolStartsListening();
+    void labelsEachOptionButtonByItsGroup();
+    void actsOnAnAssistiveToolsButtonActionAsOnAClick_data();
+    void actsOnAnAssistiveToolsButtonActionAsOnAClick();
 };
 
 void TestAccessibility::namesEachControlForWhatItIs_data()
@@ -77,8 +81,9 @@ void TestAccessibility::namesEachControlForWhatItIs_data()
     row(IDC_SWATCH_VC, QAccessible::Graphic, "V(C) colour: cyan");
     row(IDC_CONSTANT_V, QAccessible::RadioButton, "Constant V");
     row(IDC_CONSTANT_I, QAccessible::RadioButton, "Constant I");
-    row(IDC_SCALE_X1, QAccessible::RadioButton, "Scale x1");
-    row(IDC_SCALE_X10, QAccessible::RadioButton, "Scale x10");
+    // Named by their text; the group box "Scale" labels them.
+    row(IDC_SCALE_X1, QAccessible::RadioButton, "x1");
+    row(IDC_SCALE_X10, QAccessible::RadioButton, "x10");
     row(IDC_ABOUT, QAccessible::Button, "About Sinora...");
     row(IDCANCEL, QAccessible::Button, "Close");
 }
@@ -268,6 +273,81 @@ void TestAccessibility::tellsTheResultsWhenAToolStartsListening()
     QVERIFY(pPlot != nullptr);
     QVERIFY2(pPlot->text(QAccessible::Description).startsWith(QStringLiteral("Constant I source, scale x1. V (in): peak 9.1 volts")),
              qPrintable(pPlot->text(QAccessible::Description)));
+    QAccessible::setActive(false);
+}
+
+void TestAccessibility::labelsEachOptionButtonByItsGroup()
+{
+    // A screen reader names the group as the focus enters it from the label of its buttons.
+    DialogFixture fixture;
+    for (const auto& [nId, szGroup] : std::array<std::pair<int, const char*>, 4>{
+             {{IDC_CONSTANT_V, "Input"}, {IDC_CONSTANT_I, "Input"}, {IDC_SCALE_X1, "Scale"}, {IDC_SCALE_X10, "Scale"}}}) {
+        const auto listLabels = fixture.Accessible(nId)->relations(QAccessible::Label);
+        QCOMPARE(listLabels.size(), 1);
+        QCOMPARE(listLabels.front().first->text(QAccessible::Name), QString::fromUtf8(szGroup));
+        QVERIFY(fixture.Accessible(nId)->state().checkable);
+        QCOMPARE(bool(fixture.Accessible(nId)->state().checked), fixture.dlg.IsDlgButtonChecked(nId) == BST_CHECKED);
+    }
+}
+
+void TestAccessibility::actsOnAnAssistiveToolsButtonActionAsOnAClick_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("description");
+    const QString szAllConstantV = QStringLiteral(
+        "V (in): peak 1.0 volts, the source. I (in): peak 1.0 amperes, in phase with the source. "
+        "V(R): peak 1.0 volts, in phase with the source. V(L): peak 1.0 volts, leads the source by 90.0 degrees. "
+        "V(C): peak 1.0 volts, lags the source by 90.0 degrees.");
+    const auto without = [&szAllConstantV](const char* szTrace) {
+        QString szDescription = szAllConstantV;
+        const qsizetype nStart = szDescription.indexOf(QLatin1String(szTrace) + QLatin1Char(':'));
+        const qsizetype nEnd = szDescription.indexOf(QLatin1String(". "), nStart);
+        szDescription.remove(nStart, (nEnd < 0 ? szDescription.size() : nEnd + 2) - nStart);
+        return QStringLiteral("Constant V source, scale x1. ") + szDescription.trimmed();
+    };
+    QTest::newRow("V (in)") << IDC_SHOW_VIN << without("V (in)");
+    QTest::newRow("I (in)") << IDC_SHOW_IIN << without("I (in)");
+    QTest::newRow("V(R)") << IDC_SHOW_VR << without("V(R)");
+    QTest::newRow("V(L)") << IDC_SHOW_VL << without("V(L)");
+    QTest::newRow("V(C)") << IDC_SHOW_VC << without("V(C)");
+    QTest::newRow("Constant I") << IDC_CONSTANT_I
+                                << QStringLiteral(
+                                       "Constant I source, scale x1. V (in): peak 1.0 volts, in phase with the source. "
+                                       "I (in): peak 1.0 amperes, the source. V(R): peak 1.0 volts, in phase with the source. "
+                                       "V(L): peak 1.0 volts, leads the source by 90.0 degrees. "
+                                       "V(C): peak 1.0 volts, lags the source by 90.0 degrees.");
+    QTest::newRow("x10") << IDC_SCALE_X10 << QStringLiteral("Constant V source, scale x10. ") + szAllConstantV;
+}
+
+void TestAccessibility::actsOnAnAssistiveToolsButtonActionAsOnAClick()
+{
+    // Switch access and voice control change a button through its action, which toggles it
+    // without a click: the dialog must follow all the same, as a click would have it.
+    QFETCH(int, id);
+    QFETCH(QString, description);
+    ShownDialog clicked;
+    DialogFixture fixture;
+    QAccessible::setActive(true);
+    QTest::mouseClick(clicked.Item(id), Qt::LeftButton);
+    QAccessibleActionInterface* pActions = fixture.Accessible(id)->actionInterface();
+    QVERIFY(pActions != nullptr);
+    const QStringList listActions = pActions->actionNames();
+    QVERIFY2(!listActions.isEmpty(), "the button offers no action");
+    pActions->doAction(listActions.front());
+    QTRY_COMPARE(fixture.dlg.IsDlgButtonChecked(id), clicked.dlg.IsDlgButtonChecked(id));
+
+    QAccessibleInterface* pPlot = QAccessible::queryAccessibleInterface(fixture.dlg.findChild<CPlotView*>());
+    QCOMPARE(pPlot->text(QAccessible::Description), description);
+    const CWaveformPlot& plot = fixture.dlg.Plot();
+    const CWaveformPlot& plotClicked = clicked.dlg.Plot();
+    QCOMPARE(plot.IsConstantV(), plotClicked.IsConstantV());
+    QCOMPARE(plot.FullScale(), plotClicked.FullScale());
+    QCOMPARE(ShownTraces(plot), ShownTraces(plotClicked));
+    // The pixels on screen, the plot's and the legend's, are those of the clicked dialog.
+    for (const int nShown : {IDC_PLOT_FRAME, IDC_SWATCH_VIN, IDC_SWATCH_IIN}) {
+        const QRect rcShown = fixture.Item(nShown)->geometry();
+        QVERIFY2(fixture.dlg.grab(rcShown).toImage() == clicked.dlg.grab(rcShown).toImage(), qPrintable(QString::number(nShown)));
+    }
     QAccessible::setActive(false);
 }
 

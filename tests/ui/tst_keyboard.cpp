@@ -10,6 +10,8 @@
 #include "window_test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -108,11 +110,13 @@ private slots:
     void movesEachSliderByItsKeys_data();
     void movesEachSliderByItsKeys();
     void togglesTheVisibilityBoxesBySpace();
+    void choosesRadioButtonsByArrowsRoundTheirGroup_data();
     void choosesRadioButtonsByArrowsRoundTheirGroup();
     void keepsTheChosenRadioButtonOnSpace();
     void opensTheWindowMenuByTheMenuKeyAndShiftF10_data();
     void opensTheWindowMenuByTheMenuKeyAndShiftF10();
     void leavesAReadoutItsOwnMenu();
+    void readsAReadoutWithoutSelectingItAndCopiesItWhole();
     void escapeClosesTheAboutBoxThenTheWindow();
 };
 
@@ -197,13 +201,7 @@ void TestKeyboard::movesEachSliderByItsKeys()
 void TestKeyboard::togglesTheVisibilityBoxesBySpace()
 {
     DialogFixture fixture;
-    const auto flags = [&fixture] {
-        const CWaveformPlot& plot = fixture.Plot();
-        std::array<bool, 5> abShown{};
-        for (std::size_t t = 0; t < abShown.size(); ++t)
-            abShown[t] = plot.IsShown(static_cast<waveform::Trace>(t));
-        return abShown;
-    };
+    const auto flags = [&fixture] { return ShownTraces(fixture.Plot()); };
     fixture.TabTo(IDC_SHOW_VIN);
     for (int nOffset = 0; nOffset < 5; ++nOffset) {
         const int nBox = IDC_SHOW_VIN + nOffset;
@@ -230,58 +228,73 @@ void TestKeyboard::togglesTheVisibilityBoxesBySpace()
     }
 }
 
+void TestKeyboard::choosesRadioButtonsByArrowsRoundTheirGroup_data()
+{
+    QTest::addColumn<int>("firstId");
+    QTest::addColumn<int>("secondId");
+    // The push button that shares the options' control group in the template, and sits next to them.
+    QTest::addColumn<int>("buttonId");
+    QTest::newRow("Input") << IDC_CONSTANT_V << IDC_CONSTANT_I << IDC_ABOUT;
+    QTest::newRow("Scale") << IDC_SCALE_X1 << IDC_SCALE_X10 << IDCANCEL;
+}
+
 void TestKeyboard::choosesRadioButtonsByArrowsRoundTheirGroup()
 {
+    QFETCH(int, firstId);
+    QFETCH(int, secondId);
+    QFETCH(int, buttonId);
     DialogFixture fixture;
-    const QRgb kWhite = qRgb(255, 255, 255);
-    const QRgb kRed = qRgb(255, 0, 0);
+    const auto engineShows = [&fixture](int nId) {
+        const CWaveformPlot& plot = fixture.Plot();
+        switch (nId) {
+        case IDC_CONSTANT_V: return plot.IsConstantV();
+        case IDC_CONSTANT_I: return plot.IsConstantV() == false;
+        case IDC_SCALE_X1: return plot.FullScale() == 1.5;
+        default: return plot.FullScale() == 15.0;
+        }
+    };
+    const auto chosen = [&](int nId) {
+        const int nOther = nId == firstId ? secondId : firstId;
+        return QApplication::focusWidget() == fixture.Item(nId) && fixture.Checked(nId) && !fixture.Checked(nOther) &&
+               engineShows(nId) && fixture.PlotOnScreenIsComposite();
+    };
 
-    // The source group: "Constant V", "Constant I" and the About button.
-    fixture.TabTo(IDC_CONSTANT_V);
+    // Each arrow moves to the other option and chooses it; both ends wrap round within the two.
+    fixture.TabTo(firstId);
+    for (const auto& [eKey, nTo] : std::array<std::pair<Qt::Key, int>, 6>{{{Qt::Key_Down, secondId},
+                                                                            {Qt::Key_Down, firstId},
+                                                                            {Qt::Key_Right, secondId},
+                                                                            {Qt::Key_Up, firstId},
+                                                                            {Qt::Key_Up, secondId},
+                                                                            {Qt::Key_Left, firstId}}}) {
+        Press(eKey);
+        QVERIFY2(chosen(nTo), qPrintable(QStringLiteral("key %1").arg(eKey, 0, 16)));
+    }
+    const bool bSourceGroup = firstId == IDC_CONSTANT_V;
+    if (bSourceGroup) {
+        QCOMPARE(fixture.SwatchColour(IDC_SWATCH_VIN), qRgb(255, 255, 255));
+        QCOMPARE(fixture.SwatchColour(IDC_SWATCH_IIN), qRgb(255, 0, 0));
+    }
+
+    // The push button beside them keeps the focus on every arrow, and chooses nothing.
     Press(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_CONSTANT_I));
-    QVERIFY(fixture.Checked(IDC_CONSTANT_I) && !fixture.Checked(IDC_CONSTANT_V));
-    QVERIFY(!fixture.Plot().IsConstantV());
-    QCOMPARE(fixture.SwatchColour(IDC_SWATCH_VIN), kRed);
-    QCOMPARE(fixture.SwatchColour(IDC_SWATCH_IIN), kWhite);
-    QVERIFY(fixture.PlotOnScreenIsComposite());
-    // A push button takes the focus and nothing else; round the end back to the first button.
-    Press(Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_ABOUT));
-    QVERIFY(fixture.Checked(IDC_CONSTANT_I));
+    fixture.Item(buttonId)->setFocus(Qt::TabFocusReason);
+    for (Qt::Key eKey : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left}) {
+        Press(eKey);
+        QCOMPARE(QApplication::focusWidget(), fixture.Item(buttonId));
+    }
+    QVERIFY(fixture.Checked(secondId) && engineShows(secondId));
     QCOMPARE(CountAboutBoxes(true), 0);
-    Press(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_CONSTANT_V));
-    QVERIFY(fixture.Checked(IDC_CONSTANT_V) && !fixture.Checked(IDC_CONSTANT_I));
-    QVERIFY(fixture.Plot().IsConstantV());
-    QCOMPARE(fixture.SwatchColour(IDC_SWATCH_VIN), kWhite);
-    Press(Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_ABOUT));
-    Press(Qt::Key_Left);
-    QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_CONSTANT_I));
-    QVERIFY(!fixture.Plot().IsConstantV());
-
-    // The scale group: Close, then "x1" and "x10" past the "Scale" box, which takes no focus.
-    fixture.Item(IDC_SLIDER_R)->setFocus();
-    fixture.TabTo(IDCANCEL);
-    Press(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_SCALE_X1));
-    QVERIFY(fixture.Checked(IDC_SCALE_X1));
-    Press(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_SCALE_X10));
-    QVERIFY(fixture.Checked(IDC_SCALE_X10) && !fixture.Checked(IDC_SCALE_X1));
-    QCOMPARE(fixture.Plot().FullScale(), 15.0);
-    QVERIFY(fixture.PlotOnScreenIsComposite());
-    Press(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), fixture.Item(IDCANCEL));
     QVERIFY(fixture.dlg.isVisible());
-    Press(Qt::Key_Up);
-    Press(Qt::Key_Up);
-    QCOMPARE(QApplication::focusWidget(), fixture.Item(IDC_SCALE_X1));
-    QVERIFY(fixture.Checked(IDC_SCALE_X1) && !fixture.Checked(IDC_SCALE_X10));
-    QCOMPARE(fixture.Plot().FullScale(), 1.5);
-    // The source group kept its choice throughout.
-    QVERIFY(fixture.Checked(IDC_CONSTANT_I));
+
+    // Tab leaves the group from its chosen option, and Shift+Tab comes back to that option.
+    fixture.Item(secondId)->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), fixture.Item(bSourceGroup ? IDC_ABOUT : IDC_SLIDER_R));
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), fixture.Item(secondId));
+    // The other group kept its choice throughout.
+    QVERIFY(fixture.Checked(bSourceGroup ? IDC_SCALE_X1 : IDC_CONSTANT_V));
 }
 
 void TestKeyboard::keepsTheChosenRadioButtonOnSpace()
@@ -401,6 +414,26 @@ void TestKeyboard::escapeClosesTheAboutBoxThenTheWindow()
     QVERIFY(bBackOnAboutButton);
     QCOMPARE(CountAboutBoxes(true), 0);
     QVERIFY(!dlg.isVisible());
+}
+
+void TestKeyboard::readsAReadoutWithoutSelectingItAndCopiesItWhole()
+{
+    // A screen reader would say the selection of each box come and go as Tab passes through.
+    DialogFixture fixture;
+    fixture.TabTo(IDC_EDIT_Z);
+    auto* pZ = qobject_cast<QLineEdit*>(fixture.Item(IDC_EDIT_Z));
+    QVERIFY(!pZ->hasSelectedText());
+    QGuiApplication::clipboard()->clear();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1.0"));
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), pZ);
+    QVERIFY(!pZ->hasSelectedText());
+    // A part selected by the user is what Ctrl+C copies.
+    pZ->setSelection(0, 1);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestKeyboard)

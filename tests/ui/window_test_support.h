@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -92,6 +93,15 @@
 }
 
 // The centre of a slider's thumb, where a press grabs it.
+// Which of the five traces the engine shows, in the order of the trace ids.
+inline std::array<bool, waveform::kTraceCount> ShownTraces(const CWaveformPlot& plot)
+{
+    std::array<bool, waveform::kTraceCount> abShown{};
+    for (std::size_t t = 0; t < abShown.size(); ++t)
+        abShown[t] = plot.IsShown(static_cast<waveform::Trace>(t));
+    return abShown;
+}
+
 inline QPoint ThumbCentre(const CTickSlider* pSlider)
 {
     QStyleOptionSlider option;
