@@ -34,6 +34,30 @@ export async function LaunchChromium() {
   };
 }
 
+// Starts Debian's Firefox ESR, driven through WebDriver BiDi, in the light or the dark scheme (it
+// offers no emulation of the scheme, nor of a touch screen, through the protocol); close() stops it
+// and removes its profile.
+export async function LaunchFirefox({ bDark = false } = {}) {
+  const profile = mkdtempSync(join(tmpdir(), "sinora-firefox-"));
+  const browser = await puppeteer.launch({
+    browser: "firefox",
+    executablePath: process.env.SINORA_FIREFOX || "/usr/bin/firefox-esr",
+    headless: true,
+    userDataDir: profile,
+    extraPrefsFirefox: {
+      "layout.css.prefers-color-scheme.content-override": bDark ? 0 : 1,
+      "ui.systemUsesDarkTheme": bDark ? 1 : 0,
+    },
+  });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
 // The built page, opened from disk.
 export function PageUrl(szFile = "index.html") {
   const folder = process.env.SINORA_PAGE;

@@ -3,32 +3,15 @@
 // the same state (composite_reference, built from the same library).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
 import { createReadStream, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { LaunchChromium, PageUrl } from "./browser.mjs";
+import { FirstDifference, Reference, StartState } from "./reference.mjs";
 
 const kPlotWidth = 371;
 const kPlotHeight = 220;
 const kTraces = ["V (in)", "I (in)", "V(R)", "V(L)", "V(C)"];
-
-// The state of the window that decides what it shows.
-function StartState() {
-  return { positions: [100, 100, 100], mode: "V", shown: [true, true, true, true, true], fullScale: 1.5 };
-}
-
-function Reference(state, nRatio) {
-  const result = spawnSync(process.env.SINORA_REFERENCE, [
-    String(kPlotWidth * nRatio), String(kPlotHeight * nRatio), String(nRatio),
-    ...state.positions.map(String), state.mode, state.shown.map((b) => (b ? "1" : "0")).join(""),
-    String(state.fullScale),
-  ], { maxBuffer: 64 << 20 });
-  assert.equal(result.status, 0, `composite_reference failed: ${result.stderr}`);
-  const nEnd = result.stdout.indexOf(10);
-  const header = JSON.parse(result.stdout.subarray(0, nEnd).toString());
-  return { ...header, pixels: result.stdout.subarray(nEnd + 1) };
-}
 
 async function OpenPage(browser, { nRatio = 1, url = PageUrl(), beforeLoad = null } = {}) {
   const page = await browser.newPage();
@@ -66,7 +49,7 @@ async function Shown(page) {
       constantI: document.getElementById("c1014").checked,
       x1: document.getElementById("c1022").checked,
       x10: document.getElementById("c1023").checked,
-      swatches: [1017, 1018].map((nId) => document.getElementById("c" + nId).getAttribute("src")),
+      swatches: [1017, 1018].map((nId) => Number(document.getElementById("c" + nId).dataset.bitmap)),
       results: document.getElementById("results").textContent,
       focus: document.activeElement ? document.activeElement.id : "",
     };
@@ -75,20 +58,10 @@ async function Shown(page) {
   return shown;
 }
 
-function FirstDifference(actual, expected, nWidth) {
-  for (let i = 0; i < expected.length; ++i) {
-    if (actual[i] !== expected[i]) {
-      const nPixel = Math.floor(i / 4);
-      return `first at (${nPixel % nWidth}, ${Math.floor(nPixel / nWidth)})`;
-    }
-  }
-  return "lengths differ";
-}
-
 // Checks everything the page shows against the native engine in the given state.
 async function Expect(page, state, nRatio, szStep) {
   const shown = await Shown(page);
-  const reference = Reference(state, nRatio);
+  const reference = Reference(state, kPlotWidth * nRatio, kPlotHeight * nRatio, nRatio);
   assert.deepEqual(shown.positions, state.positions, `${szStep}: slider positions`);
   assert.deepEqual(shown.readouts, reference.readouts, `${szStep}: readouts`);
   assert.deepEqual(shown.valueTexts, [
@@ -99,8 +72,8 @@ async function Expect(page, state, nRatio, szStep) {
   assert.deepEqual(shown.shown, state.shown, `${szStep}: check boxes`);
   assert.deepEqual([shown.constantV, shown.constantI], [state.mode === "V", state.mode === "I"], `${szStep}: source`);
   assert.deepEqual([shown.x1, shown.x10], [state.fullScale === 1.5, state.fullScale === 15], `${szStep}: scale`);
-  const white = "bitmap_131.png";
-  const red = "bitmap_134.png";
+  const white = 131;
+  const red = 134;
   assert.deepEqual(shown.swatches, state.mode === "V" ? [white, red] : [red, white], `${szStep}: legend`);
   assert.deepEqual([shown.cssWidth, shown.cssHeight], [kPlotWidth, kPlotHeight], `${szStep}: canvas in CSS pixels`);
   assert.deepEqual([shown.width, shown.height], [reference.width, reference.height], `${szStep}: canvas size`);
