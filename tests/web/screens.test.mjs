@@ -96,7 +96,10 @@ async function Survey(page) {
       plot: (() => {
         const canvas = document.getElementById("plot");
         const r = canvas.getBoundingClientRect();
-        return { css: [r.width, r.height], device: [canvas.width, canvas.height] };
+        // What the frame leaves beside the plot, within its edge: its frame line on either side
+        // and, in the column, less than a pixel that the plot's whole CSS pixels leave over.
+        const nSpare = canvas.parentElement.getBoundingClientRect().width - 4 - r.width;
+        return { css: [r.width, r.height], device: [canvas.width, canvas.height], nSpare };
       })(),
       ratio: window.devicePixelRatio,
     };
@@ -266,6 +269,7 @@ describe("the page on phones, tablets and desktops", () => {
         await PicturesLoaded(page);
         const survey = await Survey(page);
         assert.equal(survey.layout, szLayout, `${szStep}: layout`);
+        assert.ok(survey.plot.nSpare > 1 && survey.plot.nSpare < 3, `${szStep}: the plot fills its frame, ${survey.plot.nSpare} px spare`);
         assert.deepEqual(survey.offScreen, [], `${szStep}: nothing off screen`);
         const dRatio = viewport.deviceScaleFactor;
         assert.deepEqual(survey.plot.device, survey.plot.css.map((n) => Math.round(n * dRatio)), `${szStep}: plot at device resolution`);
