@@ -374,6 +374,19 @@ describe("the page opened from disk", () => {
     await page.close();
   });
 
+  test("ends the program on Escape anywhere in the window and on Enter where no button has the focus", async () => {
+    for (const [szKey, szFocus] of [["Escape", "c1000"], ["Escape", "c1024"], ["Enter", "c1003"], ["Enter", "c1011"],
+                                    ["Enter", "c1013"]]) {
+      const page = await OpenPage(chromium.browser);
+      await WaitUntilReady(page);
+      await page.focus(`#${szFocus}`);
+      await Press(page, szKey);
+      const closed = await page.evaluate(() => document.getElementById("main").hidden && !document.getElementById("closed").hidden);
+      assert.ok(closed, `${szKey} on ${szFocus} ends the program`);
+      await page.close();
+    }
+  });
+
   test("tells a browser without WebAssembly so in the page", async () => {
     const page = await OpenPage(chromium.browser, { beforeLoad: () => { delete globalThis.WebAssembly; } });
     await page.waitForSelector("#message:not([hidden])");

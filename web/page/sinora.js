@@ -181,6 +181,17 @@
     }
     byId("restart").addEventListener("click", () => window.location.reload());
 
+    // Escape ends the program, as in the window; so does Enter, which the window, having no default
+    // button, takes as OK, unless it presses the focused button.
+    mainWindow.addEventListener("keydown", (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey)
+        return;
+      if (event.key === "Escape" || (event.key === "Enter" && !(event.target instanceof HTMLButtonElement))) {
+        event.preventDefault();
+        OnClose();
+      }
+    });
+
     for (const entry of sliders)
       entry.slider.addEventListener("input", () => OnHScroll(entry));
     for (const [nId, show] of visibility) {
