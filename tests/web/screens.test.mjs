@@ -42,9 +42,12 @@ async function OpenPage(browser, { width, height, nScale, touch, szScheme }) {
   return page;
 }
 
+// Waits until every picture is loaded at the size it is drawn for; the survey then says what is not.
 async function PicturesLoaded(page) {
-  await page.waitForFunction(() => [...document.querySelectorAll("img")].every((image) => image.complete &&
-                                                                           image.src.startsWith("data:")));
+  await page.waitForFunction(() => [...document.querySelectorAll("#main img")].every((image) => {
+    const r = image.getBoundingClientRect();
+    return image.complete && image.naturalWidth === Math.round(r.width * devicePixelRatio);
+  }), { timeout: 5000 }).catch(() => {});
 }
 
 // What the page shows of its layout, text, colours and pictures.
@@ -266,6 +269,8 @@ describe("the page on phones, tablets and desktops", () => {
       const state = { ...StartState(), positions: [200, 100, 100], shown: [true, true, false, true, true] };
       for (const [szStep, viewport, szLayout] of steps) {
         await page.setViewport(viewport);
+        // A browser tells of a resize in the next frame, before its animation frame callbacks.
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
         await PicturesLoaded(page);
         const survey = await Survey(page);
         assert.equal(survey.layout, szLayout, `${szStep}: layout`);

@@ -15,7 +15,7 @@ function SinoraPictures(engine) {
     const szSource = image.getAttribute("src");
     const bitmap = /bitmap_(\d+)\.png$/.exec(szSource);
     const icon = /icon_\d+_(\d+)\.png$/.exec(szSource);
-    return { image, nBitmapId: bitmap ? Number(bitmap[1]) : 0, nIconSide: icon ? Number(icon[1]) : 0 };
+    return { image, szFile: szSource, nBitmapId: bitmap ? Number(bitmap[1]) : 0, nIconSide: icon ? Number(icon[1]) : 0 };
   });
 
   const Ratio = () => window.devicePixelRatio || 1;
@@ -55,9 +55,25 @@ function SinoraPictures(engine) {
     return engine._sinora_draw_swatch(nBitmapId, Math.round(nWidth * dRatio), Math.round(nHeight * dRatio), dRatio);
   }
 
+  // At a ratio of 1 the page's own files, which the same code drew, are the icons and the logo;
+  // they are shown as they are, and spare the page's start the logo's drawing. (The schematic's
+  // file has a white ground, and the swatches take the size the layout gives them.)
+  function FileServes(entry, dRatio) {
+    return dRatio === 1 && (entry.nIconSide !== 0 || entry.nBitmapId === kResource.IDB_LOGO);
+  }
+
   function ShowPicture(entry) {
     const { image, nBitmapId, nIconSide } = entry;
     const dRatio = Ratio();
+    image.dataset.bitmap = String(nBitmapId || "");
+    if (FileServes(entry, dRatio)) {
+      if (image.getAttribute("src") !== entry.szFile) {
+        image.style.removeProperty("width");
+        image.style.removeProperty("height");
+        image.src = entry.szFile;
+      }
+      return;
+    }
     let pBytes;
     let nCssWidth;
     let nCssHeight;
@@ -80,8 +96,6 @@ function SinoraPictures(engine) {
       image.style.width = nCssWidth + "px";
       image.style.height = nCssHeight + "px";
     }
-    image.dataset.bitmap = String(nBitmapId || "");
-    image.dataset.deviceSize = drawn.nWidth + "x" + drawn.nHeight;
     image.src = drawn.szUrl;
   }
 
