@@ -1,7 +1,8 @@
 // sinora_picgen: draws every picture of the program and writes them into the folder named on its
 // command line, as bitmap_<number>.bmp and icon_<number>.ico; the icon for desktop themes and the
 // page as icon_<number>_<side>.png, drawn afresh at each side; and every bitmap again for the page
-// as bitmap_<number>.png, in which the logo's key colour is transparent.
+// as bitmap_<number>.png, in which the logo's key colour and the schematic's white ground are
+// transparent.
 #include <array>
 #include <span>
 #include <cstdio>
@@ -71,7 +72,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    bool bOk = WriteBitmap(folder, IDB_SCHEMATIC, picgen::DrawSchematic(), 4, picgen::kStandardPalette);
+    // The page shows the schematic's lines over its face, as the window does: its ground is clear.
+    bool bOk = WriteBitmap(folder, IDB_SCHEMATIC, picgen::DrawSchematic(), 4, picgen::kStandardPalette,
+                           picgen::std16::kWhite);
     for (const picgen::SwatchBitmap& swatch : picgen::kSwatches)
         bOk = WriteBitmap(folder, swatch.nNumber, picgen::DrawSwatch(swatch.nFill), 4, picgen::kStandardPalette) && bOk;
     const auto logoPalette = picgen::LogoPalette();

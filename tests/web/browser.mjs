@@ -1,8 +1,9 @@
 // Headless Chromium for the page's tests and benchmark: Debian's own browser, started with a fresh
 // profile and nothing that reaches out to the network, driven through its DevTools protocol.
-import { mkdtempSync, rmSync } from "node:fs";
+import { createReadStream, mkdtempSync, rmSync, statSync } from "node:fs";
+import { createServer } from "node:http";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { extname, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
@@ -64,4 +65,27 @@ export function PageUrl(szFile = "index.html") {
   if (!folder)
     throw new Error("SINORA_PAGE must name the built page's folder");
   return pathToFileURL(join(folder, szFile)).href;
+}
+
+// Serves the built page from a static web server on this machine; szOrigin is its address, close()
+// stops it.
+export async function ServePage() {
+  const kTypes = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png" };
+  const server = createServer((request, response) => {
+    const szPath = join(process.env.SINORA_PAGE, new URL(request.url, "http://localhost").pathname.replace(/\/$/, "/index.html"));
+    try {
+      if (!statSync(szPath).isFile())
+        throw new Error("not a file");
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": kTypes[extname(szPath)] || "application/octet-stream" });
+    createReadStream(szPath).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return {
+    szOrigin: `http://127.0.0.1:${server.address().port}`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
 }

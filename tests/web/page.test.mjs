@@ -3,11 +3,8 @@
 // the same state (composite_reference, built from the same library).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { createReadStream, statSync } from "node:fs";
-import { createServer } from "node:http";
-import { extname, join } from "node:path";
-import { LaunchChromium, PageUrl } from "./browser.mjs";
-import { FirstDifference, Reference, StartState } from "./reference.mjs";
+import { LaunchChromium, PageUrl, ServePage } from "./browser.mjs";
+import { CanvasPixels, FirstDifference, Reference, StartState } from "./reference.mjs";
 
 const kPlotWidth = 371;
 const kPlotHeight = 220;
@@ -30,17 +27,10 @@ async function WaitUntilReady(page) {
 async function Shown(page) {
   const shown = await page.evaluate(() => {
     const canvas = document.getElementById("plot");
-    const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    let szBinary = "";
-    for (let i = 0; i < bytes.length; i += 0x8000)
-      szBinary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     const value = (nId) => document.getElementById("c" + nId).value;
     return {
-      width: canvas.width,
-      height: canvas.height,
       cssWidth: canvas.getBoundingClientRect().width,
       cssHeight: canvas.getBoundingClientRect().height,
-      pixels: btoa(szBinary),
       readouts: [1008, 1009, 1010, 1011, 1012].map(value),
       positions: [1000, 1001, 1002].map((nId) => Number(value(nId))),
       valueTexts: [1000, 1001, 1002].map((nId) => document.getElementById("c" + nId).getAttribute("aria-valuetext")),
@@ -54,8 +44,7 @@ async function Shown(page) {
       focus: document.activeElement ? document.activeElement.id : "",
     };
   });
-  shown.pixels = Buffer.from(shown.pixels, "base64");
-  return shown;
+  return { ...shown, ...(await CanvasPixels(page)) };
 }
 
 // Checks everything the page shows against the native engine in the given state.
@@ -402,28 +391,13 @@ describe("the page opened from disk", () => {
 
 describe("the page from a static web server", () => {
   let server;
-  let szOrigin;
   before(async () => {
-    const kTypes = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png" };
-    server = createServer((request, response) => {
-      const szPath = join(process.env.SINORA_PAGE, new URL(request.url, "http://localhost").pathname.replace(/\/$/, "/index.html"));
-      try {
-        if (!statSync(szPath).isFile())
-          throw new Error("not a file");
-      } catch {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { "Content-Type": kTypes[extname(szPath)] || "application/octet-stream" });
-      createReadStream(szPath).pipe(response);
-    });
-    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    szOrigin = `http://127.0.0.1:${server.address().port}`;
+    server = await ServePage();
   });
-  after(() => new Promise((resolve) => server.close(resolve)));
+  after(() => server.close());
 
   test("works the same when served", async () => {
-    const page = await OpenPage(chromium.browser, { url: `${szOrigin}/` });
+    const page = await OpenPage(chromium.browser, { url: `${server.szOrigin}/` });
     await WaitUntilReady(page);
     const state = StartState();
     await Expect(page, state, 1, "start");

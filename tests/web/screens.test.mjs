@@ -6,7 +6,7 @@
 // the plot pixel for pixel the native engine's at that size and pen scale.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { LaunchChromium, LaunchFirefox, PageUrl } from "./browser.mjs";
+import { LaunchChromium, LaunchFirefox, ServePage } from "./browser.mjs";
 import { CanvasPixels, FirstDifference, Reference, StartState } from "./reference.mjs";
 
 const kScreens = [
@@ -36,7 +36,7 @@ async function OpenPage(browser, { width, height, nScale, touch, szScheme }) {
   if (browser.protocol === "cdp")
     await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: szScheme }]);
   await page.setViewport({ width, height, deviceScaleFactor: nScale, hasTouch: touch, isMobile: touch });
-  await page.goto(PageUrl());
+  await page.goto(`${server.szOrigin}/`);
   await page.waitForFunction(() => document.documentElement.dataset.ready === "true", { timeout: 10000 });
   await PicturesLoaded(page);
   return page;
@@ -213,12 +213,16 @@ async function CheckScreen(browser, screen) {
   await page.close();
 }
 
+// Served, so that the test may read the pictures' pixels, which a page opened from disk may not.
+let server;
 let chromium;
 before(async () => {
+  server = await ServePage();
   chromium = await LaunchChromium();
 });
 after(async () => {
   await chromium.close();
+  await server.close();
 });
 
 describe("the page on phones, tablets and desktops", () => {

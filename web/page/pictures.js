@@ -55,21 +55,30 @@ function SinoraPictures(engine) {
     return engine._sinora_draw_swatch(nBitmapId, Math.round(nWidth * dRatio), Math.round(nHeight * dRatio), dRatio);
   }
 
-  // At a ratio of 1 the page's own files, which the same code drew, are the icons and the logo;
-  // they are shown as they are, and spare the page's start the logo's drawing. (The schematic's
-  // file has a white ground, and the swatches take the size the layout gives them.)
+  // At a ratio of 1 the page's own files, which the same code drew, are the pictures themselves:
+  // the icons, the logo, the schematic in black and a swatch at the template's size. They are
+  // shown as they are, and spare the page's start their drawing.
   function FileServes(entry, dRatio) {
-    return dRatio === 1 && (entry.nIconSide !== 0 || entry.nBitmapId === kResource.IDB_LOGO);
+    if (dRatio !== 1)
+      return false;
+    if (entry.nBitmapId === kResource.IDB_SCHEMATIC)
+      return Ink() === 0;
+    return !entry.image.classList.contains("bitmap") || document.documentElement.dataset.layout === "window";
   }
 
   function ShowPicture(entry) {
     const { image, nBitmapId, nIconSide } = entry;
     const dRatio = Ratio();
     image.dataset.bitmap = String(nBitmapId || "");
+    if (nBitmapId !== 0)
+      entry.szFile = "bitmap_" + nBitmapId + ".png";
     if (FileServes(entry, dRatio)) {
       if (image.getAttribute("src") !== entry.szFile) {
-        image.style.removeProperty("width");
-        image.style.removeProperty("height");
+        // A file's own size; a swatch keeps the box the layout gives it.
+        if (!image.classList.contains("bitmap")) {
+          image.style.removeProperty("width");
+          image.style.removeProperty("height");
+        }
         image.src = entry.szFile;
       }
       return;
