@@ -1,21 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the browser edition's build and tests need beyond scripts/install-deps.sh: Debian's
-# emscripten and chromium, Node.js and npm from Debian's packages where the machine has none, and
-# the tests' npm packages, exactly as pinned in tests/web/package-lock.json. Safe to run again.
+# Installs the Debian 12 packages that building the page needs, and no more: the compiler and
+# CMake for the native half (the page's HTML is written from the dialog templates by a native
+# tool), zlib for its icon, Debian's emscripten for the engine in WebAssembly (it brings Node.js
+# and Python), and Python to serve the page. Qt is not among them: the page has no use for it.
+# The page's tests need more: scripts/install-web-test-deps.sh. Safe to run again.
 set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
-
-packages=(emscripten chromium)
-# A machine may have its own Node.js in place of Debian's; either serves.
-command -v node >/dev/null 2>&1 || packages+=(nodejs)
-command -v npm >/dev/null 2>&1 || packages+=(npm)
-
-"$top/scripts/apt-install.sh" "${packages[@]}"
-
-# The tests drive the system's Chromium: no npm package may download a browser of its own.
-export PUPPETEER_SKIP_DOWNLOAD=1
-lock="$top/tests/web/package-lock.json"
-stamp="$top/tests/web/node_modules/.package-lock.json"
-if [ ! -f "$stamp" ] || [ "$lock" -nt "$stamp" ]; then
-  (cd "$top/tests/web" && npm ci --no-audit --no-fund)
-fi
+"$(dirname "$0")/apt-install.sh" cmake g++ make zlib1g-dev emscripten python3

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the page needs, builds it and serves it on this machine, printing its address.
+# Installs what the page needs (not Qt, not the tests' browsers), builds the page alone (no window,
+# no tests, no benchmarks) and serves it on this machine, printing its address.
 # The built folder also works opened straight from disk: open its index.html in a browser.
 # Usage: scripts/run-web.sh [native-build-folder] [port]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-"$top/build"}
 port=${2:-8014}
-"$top/scripts/install-deps.sh"
 "$top/scripts/install-web-deps.sh"
 "$top/scripts/build-web.sh" "$build_dir"
 page_dir="$build_dir-web/web/page"

@@ -9,14 +9,15 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-"$top/build"}
 "$top/scripts/install-deps.sh"
 "$top/scripts/install-test-deps.sh"
-# A folder that scripts/run.sh configured for the program alone gets its tests back.
-"$top/scripts/build.sh" "$build_dir" -DSINORA_BUILD_TESTS=ON -DSINORA_BUILD_BENCH=ON
+# A folder that scripts/run.sh or scripts/run-web.sh configured gets the program and its tests back.
+"$top/scripts/build.sh" "$build_dir" -DSINORA_BUILD_WINDOW=ON -DSINORA_BUILD_TESTS=ON -DSINORA_BUILD_BENCH=ON
 (cd "$build_dir" && ctest --output-on-failure --timeout 600)
 
 # The browser edition: the engine in WebAssembly and the page (in <build-folder>-web), tested in
 # headless Chromium against the native engine.
 "$top/scripts/install-web-deps.sh"
-"$top/scripts/build-web.sh" "$build_dir"
+"$top/scripts/install-web-test-deps.sh"
+"$top/scripts/build-web.sh" "$build_dir" -DSINORA_BUILD_TESTS=ON
 (cd "$build_dir-web" && ctest --output-on-failure --timeout 600)
 
 # The first report ends the process; UBSan prints where it happened. A nothrow allocation that

@@ -2,7 +2,7 @@
 // line: each bitmap as bitmap_<number>.bmp and the icon as icon_<number>.ico, as the program stores
 // them; the icon for the desktop's icon theme as icon_<number>_<side>.png at each side named after
 // the folder; and, in the folder's page/, what the page shows: each bitmap as bitmap_<number>.png,
-// its key colour transparent, and the icon at the page's sides.
+// its key colour and the schematic's white ground transparent, and the icon at the page's sides.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +51,13 @@ artwork::IconImage ForPage(const artwork::IndexedImage& image, int nKey)
     return page;
 }
 
+// The palette index that the page's file leaves clear: the key colour, and the schematic's white
+// ground, through which the page's face shows as the window's does.
+int PageClearIndex(const artwork::Bitmap& bitmap)
+{
+    return bitmap.eArt == artwork::Art::Schematic ? artwork::std16::kWhite : bitmap.nKey;
+}
+
 std::string IconName(int nSide)
 {
     return "icon_" + std::to_string(artwork::kIconNumber) + "_" + std::to_string(nSide) + ".png";
@@ -91,7 +98,7 @@ int main(int argc, char** argv)
         bOk = WriteFile(folder / (szName + ".bmp"),
                         picture_files::EncodeBmp(image, bitmap.nBitsPerPixel, bitmap.palette)) && bOk;
         bOk = WriteFile(pageFolder / (szName + ".png"),
-                        picture_files::EncodePng(ForPage(image, bitmap.nKey), bitmap.palette)) && bOk;
+                        picture_files::EncodePng(ForPage(image, PageClearIndex(bitmap)), bitmap.palette)) && bOk;
     }
 
     std::vector<artwork::IconImage> icon;

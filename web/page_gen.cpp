@@ -336,7 +336,8 @@ private:
         << "<meta name=\"color-scheme\" content=\"light dark\">\n"
         << "<title>" << Escape(main.szCaption) << "</title>\n"
         << "<link rel=\"icon\" href=\"icon_" << IDR_MAINFRAME << "_32.png\">\n"
-        << "<link rel=\"stylesheet\" href=\"sinora.css\">\n</head>\n<body>\n"
+        << "<link rel=\"stylesheet\" href=\"sinora.css\">\n<link rel=\"stylesheet\" href=\"column.css\">\n"
+        << "</head>\n<body>\n"
         << "<div id=\"message\" role=\"alert\" hidden></div>\n"
         << "<noscript><div id=\"noscript\">Sinora runs in the browser with JavaScript and WebAssembly. "
            "Please allow JavaScript for this page, or open it in a browser that runs it.</div></noscript>\n"
@@ -346,6 +347,7 @@ private:
         << "<dialog class=\"window\" id=\"about\" aria-labelledby=\"about-caption\">\n"
         << Window(res::AboutDialogTemplate(), "about-") << "</dialog>\n"
         << "<script src=\"resources.js\"></script>\n<script src=\"sinora_engine.js\"></script>\n"
+        << "<script src=\"layout.js\"></script>\n<script src=\"pictures.js\"></script>\n"
         << "<script src=\"sinora.js\"></script>\n</body>\n</html>\n";
     return out.str();
 }
@@ -354,7 +356,7 @@ private:
 [[nodiscard]] std::string Resources()
 {
 #define SINORA_RESOURCE(name) {name, #name}
-    constexpr std::array<Named, 29> kResources{{
+    constexpr std::array<Named, 31> kResources{{
         SINORA_RESOURCE(IDB_SWATCH_WHITE), SINORA_RESOURCE(IDB_SWATCH_RED), SINORA_RESOURCE(IDC_SLIDER_R),
         SINORA_RESOURCE(IDC_SLIDER_L),     SINORA_RESOURCE(IDC_SLIDER_C),   SINORA_RESOURCE(IDC_SHOW_VIN),
         SINORA_RESOURCE(IDC_SHOW_IIN),     SINORA_RESOURCE(IDC_SHOW_VR),    SINORA_RESOURCE(IDC_SHOW_VL),
@@ -364,7 +366,8 @@ private:
         SINORA_RESOURCE(IDC_SWATCH_VIN),   SINORA_RESOURCE(IDC_SWATCH_IIN), SINORA_RESOURCE(IDC_SWATCH_VR),
         SINORA_RESOURCE(IDC_SWATCH_VL),    SINORA_RESOURCE(IDC_SWATCH_VC),  SINORA_RESOURCE(IDC_SCALE_X1),
         SINORA_RESOURCE(IDC_SCALE_X10),    SINORA_RESOURCE(IDC_ABOUT),      SINORA_RESOURCE(IDOK),
-        SINORA_RESOURCE(IDCANCEL),         SINORA_RESOURCE(IDR_MAINFRAME),
+        SINORA_RESOURCE(IDCANCEL),         SINORA_RESOURCE(IDR_MAINFRAME),    SINORA_RESOURCE(IDB_SCHEMATIC),
+        SINORA_RESOURCE(IDB_LOGO),
     }};
 #undef SINORA_RESOURCE
     std::ostringstream out;

@@ -1,8 +1,9 @@
 // Headless Chromium for the page's tests and benchmark: Debian's own browser, started with a fresh
 // profile and nothing that reaches out to the network, driven through its DevTools protocol.
-import { mkdtempSync, rmSync } from "node:fs";
+import { createReadStream, mkdtempSync, rmSync, statSync } from "node:fs";
+import { createServer } from "node:http";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { extname, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
@@ -34,10 +35,57 @@ export async function LaunchChromium() {
   };
 }
 
+// Starts Debian's Firefox ESR, driven through WebDriver BiDi, in the light or the dark scheme (it
+// offers no emulation of the scheme, nor of a touch screen, through the protocol); close() stops it
+// and removes its profile.
+export async function LaunchFirefox({ bDark = false } = {}) {
+  const profile = mkdtempSync(join(tmpdir(), "sinora-firefox-"));
+  const browser = await puppeteer.launch({
+    browser: "firefox",
+    executablePath: process.env.SINORA_FIREFOX || "/usr/bin/firefox-esr",
+    headless: true,
+    userDataDir: profile,
+    extraPrefsFirefox: {
+      "layout.css.prefers-color-scheme.content-override": bDark ? 0 : 1,
+      "ui.systemUsesDarkTheme": bDark ? 1 : 0,
+    },
+  });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
 // The built page, opened from disk.
 export function PageUrl(szFile = "index.html") {
   const folder = process.env.SINORA_PAGE;
   if (!folder)
     throw new Error("SINORA_PAGE must name the built page's folder");
   return pathToFileURL(join(folder, szFile)).href;
+}
+
+// Serves the built page from a static web server on this machine; szOrigin is its address, close()
+// stops it.
+export async function ServePage() {
+  const kTypes = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png" };
+  const server = createServer((request, response) => {
+    const szPath = join(process.env.SINORA_PAGE, new URL(request.url, "http://localhost").pathname.replace(/\/$/, "/index.html"));
+    try {
+      if (!statSync(szPath).isFile())
+        throw new Error("not a file");
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": kTypes[extname(szPath)] || "application/octet-stream" });
+    createReadStream(szPath).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return {
+    szOrigin: `http://127.0.0.1:${server.address().port}`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
 }

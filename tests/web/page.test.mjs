@@ -3,32 +3,12 @@
 // the same state (composite_reference, built from the same library).
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
-import { createReadStream, statSync } from "node:fs";
-import { createServer } from "node:http";
-import { extname, join } from "node:path";
-import { LaunchChromium, PageUrl } from "./browser.mjs";
+import { LaunchChromium, PageUrl, ServePage } from "./browser.mjs";
+import { CanvasPixels, FirstDifference, Reference, StartState } from "./reference.mjs";
 
 const kPlotWidth = 371;
 const kPlotHeight = 220;
 const kTraces = ["V (in)", "I (in)", "V(R)", "V(L)", "V(C)"];
-
-// The state of the window that decides what it shows.
-function StartState() {
-  return { positions: [100, 100, 100], mode: "V", shown: [true, true, true, true, true], fullScale: 1.5 };
-}
-
-function Reference(state, nRatio) {
-  const result = spawnSync(process.env.SINORA_REFERENCE, [
-    String(kPlotWidth * nRatio), String(kPlotHeight * nRatio), String(nRatio),
-    ...state.positions.map(String), state.mode, state.shown.map((b) => (b ? "1" : "0")).join(""),
-    String(state.fullScale),
-  ], { maxBuffer: 64 << 20 });
-  assert.equal(result.status, 0, `composite_reference failed: ${result.stderr}`);
-  const nEnd = result.stdout.indexOf(10);
-  const header = JSON.parse(result.stdout.subarray(0, nEnd).toString());
-  return { ...header, pixels: result.stdout.subarray(nEnd + 1) };
-}
 
 async function OpenPage(browser, { nRatio = 1, url = PageUrl(), beforeLoad = null } = {}) {
   const page = await browser.newPage();
@@ -47,17 +27,10 @@ async function WaitUntilReady(page) {
 async function Shown(page) {
   const shown = await page.evaluate(() => {
     const canvas = document.getElementById("plot");
-    const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    let szBinary = "";
-    for (let i = 0; i < bytes.length; i += 0x8000)
-      szBinary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
     const value = (nId) => document.getElementById("c" + nId).value;
     return {
-      width: canvas.width,
-      height: canvas.height,
       cssWidth: canvas.getBoundingClientRect().width,
       cssHeight: canvas.getBoundingClientRect().height,
-      pixels: btoa(szBinary),
       readouts: [1008, 1009, 1010, 1011, 1012].map(value),
       positions: [1000, 1001, 1002].map((nId) => Number(value(nId))),
       valueTexts: [1000, 1001, 1002].map((nId) => document.getElementById("c" + nId).getAttribute("aria-valuetext")),
@@ -66,29 +39,18 @@ async function Shown(page) {
       constantI: document.getElementById("c1014").checked,
       x1: document.getElementById("c1022").checked,
       x10: document.getElementById("c1023").checked,
-      swatches: [1017, 1018].map((nId) => document.getElementById("c" + nId).getAttribute("src")),
+      swatches: [1017, 1018].map((nId) => Number(document.getElementById("c" + nId).dataset.bitmap)),
       results: document.getElementById("results").textContent,
       focus: document.activeElement ? document.activeElement.id : "",
     };
   });
-  shown.pixels = Buffer.from(shown.pixels, "base64");
-  return shown;
-}
-
-function FirstDifference(actual, expected, nWidth) {
-  for (let i = 0; i < expected.length; ++i) {
-    if (actual[i] !== expected[i]) {
-      const nPixel = Math.floor(i / 4);
-      return `first at (${nPixel % nWidth}, ${Math.floor(nPixel / nWidth)})`;
-    }
-  }
-  return "lengths differ";
+  return { ...shown, ...(await CanvasPixels(page)) };
 }
 
 // Checks everything the page shows against the native engine in the given state.
 async function Expect(page, state, nRatio, szStep) {
   const shown = await Shown(page);
-  const reference = Reference(state, nRatio);
+  const reference = Reference(state, kPlotWidth * nRatio, kPlotHeight * nRatio, nRatio);
   assert.deepEqual(shown.positions, state.positions, `${szStep}: slider positions`);
   assert.deepEqual(shown.readouts, reference.readouts, `${szStep}: readouts`);
   assert.deepEqual(shown.valueTexts, [
@@ -99,8 +61,8 @@ async function Expect(page, state, nRatio, szStep) {
   assert.deepEqual(shown.shown, state.shown, `${szStep}: check boxes`);
   assert.deepEqual([shown.constantV, shown.constantI], [state.mode === "V", state.mode === "I"], `${szStep}: source`);
   assert.deepEqual([shown.x1, shown.x10], [state.fullScale === 1.5, state.fullScale === 15], `${szStep}: scale`);
-  const white = "bitmap_131.png";
-  const red = "bitmap_134.png";
+  const white = 131;
+  const red = 134;
   assert.deepEqual(shown.swatches, state.mode === "V" ? [white, red] : [red, white], `${szStep}: legend`);
   assert.deepEqual([shown.cssWidth, shown.cssHeight], [kPlotWidth, kPlotHeight], `${szStep}: canvas in CSS pixels`);
   assert.deepEqual([shown.width, shown.height], [reference.width, reference.height], `${szStep}: canvas size`);
@@ -401,6 +363,19 @@ describe("the page opened from disk", () => {
     await page.close();
   });
 
+  test("ends the program on Escape anywhere in the window and on Enter where no button has the focus", async () => {
+    for (const [szKey, szFocus] of [["Escape", "c1000"], ["Escape", "c1024"], ["Enter", "c1003"], ["Enter", "c1011"],
+                                    ["Enter", "c1013"]]) {
+      const page = await OpenPage(chromium.browser);
+      await WaitUntilReady(page);
+      await page.focus(`#${szFocus}`);
+      await Press(page, szKey);
+      const closed = await page.evaluate(() => document.getElementById("main").hidden && !document.getElementById("closed").hidden);
+      assert.ok(closed, `${szKey} on ${szFocus} ends the program`);
+      await page.close();
+    }
+  });
+
   test("tells a browser without WebAssembly so in the page", async () => {
     const page = await OpenPage(chromium.browser, { beforeLoad: () => { delete globalThis.WebAssembly; } });
     await page.waitForSelector("#message:not([hidden])");
@@ -416,28 +391,13 @@ describe("the page opened from disk", () => {
 
 describe("the page from a static web server", () => {
   let server;
-  let szOrigin;
   before(async () => {
-    const kTypes = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png" };
-    server = createServer((request, response) => {
-      const szPath = join(process.env.SINORA_PAGE, new URL(request.url, "http://localhost").pathname.replace(/\/$/, "/index.html"));
-      try {
-        if (!statSync(szPath).isFile())
-          throw new Error("not a file");
-      } catch {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { "Content-Type": kTypes[extname(szPath)] || "application/octet-stream" });
-      createReadStream(szPath).pipe(response);
-    });
-    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    szOrigin = `http://127.0.0.1:${server.address().port}`;
+    server = await ServePage();
   });
-  after(() => new Promise((resolve) => server.close(resolve)));
+  after(() => server.close());
 
   test("works the same when served", async () => {
-    const page = await OpenPage(chromium.browser, { url: `${szOrigin}/` });
+    const page = await OpenPage(chromium.browser, { url: `${server.szOrigin}/` });
     await WaitUntilReady(page);
     const state = StartState();
     await Expect(page, state, 1, "start");

@@ -36,8 +36,7 @@
     const canvas = byId("plot");
     const context = canvas.getContext("2d", { alpha: false });
     const results = byId("results");
-    const plotWidth = canvas.width;
-    const plotHeight = canvas.height;
+    const pictures = SinoraPictures(engine);
     let image = null;
 
     const format = (dValue) => engine.UTF8ToString(engine._sinora_format(dValue));
@@ -87,12 +86,13 @@
     }
 
     // One engine pixel per device pixel, and pens as many times as wide as there are whole device
-    // pixels to a pixel, as on the desktop.
+    // pixels to a pixel, as on the desktop; the plot's size in CSS pixels is the layout's.
     let dPlotRatio = 0;
     function CreatePlot() {
       dPlotRatio = window.devicePixelRatio || 1;
-      const nWidth = Math.round(plotWidth * dPlotRatio);
-      const nHeight = Math.round(plotHeight * dPlotRatio);
+      const plotSize = SinoraLayout.PlotSize();
+      const nWidth = Math.round(plotSize.width * dPlotRatio);
+      const nHeight = Math.round(plotSize.height * dPlotRatio);
       canvas.width = nWidth;
       canvas.height = nHeight;
       image = null;
@@ -112,8 +112,16 @@
       if (dPlotRatio === 0 || (window.devicePixelRatio || 1) === dPlotRatio)
         return false;
       CreatePlot();
+      pictures.FollowRatio();
       return true;
     }
+    // Another layout, or the column at another width, makes the layers again at the plot's new size.
+    window.addEventListener("sinora-layout", () => {
+      if (dPlotRatio !== 0) {
+        CreatePlot();
+        AnswerEngine();
+      }
+    });
     window.addEventListener("resize", () => {
       if (FollowRatio())
         AnswerEngine();
@@ -130,7 +138,7 @@
 
     function ShowSwatch(nSwatchId, nBitmapId, szColour) {
       const swatch = control(nSwatchId);
-      swatch.src = "bitmap_" + nBitmapId + ".png";
+      pictures.ShowBitmap(swatch, nBitmapId);
       swatch.alt = swatch.alt.replace(/colour: .*/, "colour: " + szColour);
     }
 
@@ -172,6 +180,17 @@
       byId("restart").focus();
     }
     byId("restart").addEventListener("click", () => window.location.reload());
+
+    // Escape ends the program, as in the window; so does Enter, which the window, having no default
+    // button, takes as OK, unless it presses the focused button.
+    mainWindow.addEventListener("keydown", (event) => {
+      if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey)
+        return;
+      if (event.key === "Escape" || (event.key === "Enter" && !(event.target instanceof HTMLButtonElement))) {
+        event.preventDefault();
+        OnClose();
+      }
+    });
 
     for (const entry of sliders)
       entry.slider.addEventListener("input", () => OnHScroll(entry));

@@ -1,0 +1,44 @@
+// What the native engine shows for a state of the window: composite_reference, built from the same
+// library as the page's engine, run for the state, the plot's size in device pixels and the pen scale.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+
+// The state of the window that decides what it shows.
+export function StartState() {
+  return { positions: [100, 100, 100], mode: "V", shown: [true, true, true, true, true], fullScale: 1.5 };
+}
+
+export function Reference(state, nWidth, nHeight, nPenScale) {
+  const result = spawnSync(process.env.SINORA_REFERENCE, [
+    String(nWidth), String(nHeight), String(nPenScale),
+    ...state.positions.map(String), state.mode, state.shown.map((b) => (b ? "1" : "0")).join(""),
+    String(state.fullScale),
+  ], { maxBuffer: 256 << 20 });
+  assert.equal(result.status, 0, `composite_reference failed: ${result.stderr}`);
+  const nEnd = result.stdout.indexOf(10);
+  const header = JSON.parse(result.stdout.subarray(0, nEnd).toString());
+  return { ...header, pixels: result.stdout.subarray(nEnd + 1) };
+}
+
+// The canvas's pixels, as the page holds them.
+export async function CanvasPixels(page) {
+  const shown = await page.evaluate(() => {
+    const canvas = document.getElementById("plot");
+    const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let szBinary = "";
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      szBinary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return { width: canvas.width, height: canvas.height, pixels: btoa(szBinary) };
+  });
+  return { ...shown, pixels: Buffer.from(shown.pixels, "base64") };
+}
+
+export function FirstDifference(actual, expected, nWidth) {
+  for (let i = 0; i < expected.length; ++i) {
+    if (actual[i] !== expected[i]) {
+      const nPixel = Math.floor(i / 4);
+      return `first at (${nPixel % nWidth}, ${Math.floor(nPixel / nWidth)})`;
+    }
+  }
+  return "lengths differ";
+}
