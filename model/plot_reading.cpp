@@ -34,8 +34,8 @@ std::vector<ReadingLine> ReadingAt(const CWaveformPlot& plot, int nColumn)
 {
     const double x = nColumn;
     std::vector<ReadingLine> vLines;
-    vLines.push_back({readout::Format(DegreesAt(plot, x)) + "\u00B0", readout::Format(MicrosecondsAt(plot, x)) + " \u00B5s",
-                      nullptr});
+    vLines.push_back(
+        {readout::Format(DegreesAt(plot, x)) + "\u00B0", readout::Format(MicrosecondsAt(plot, x)) + " \u00B5s", nullptr});
     for (const TraceInfo* pTrace : ShownTraces(plot)) {
         vLines.push_back({std::string(pTrace->szName),
                           readout::Format(plot.ValueOf(pTrace->eTrace, x)) + ' ' + std::string(pTrace->szUnit), pTrace});

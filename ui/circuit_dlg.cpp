@@ -350,7 +350,8 @@ void CCircuitDlg::OnSysCommand(unsigned nId)
 
 QRect CCircuitDlg::PlotRect() const
 {
-    return m_stcPlotFrame->geometry().adjusted(model::kPlotInset, model::kPlotInset, -model::kPlotInset, -model::kPlotInset);
+    constexpr int nInset = model::kPlotInset;
+    return m_stcPlotFrame->geometry().adjusted(nInset, nInset, -nInset, -nInset);
 }
 
 void CCircuitDlg::CreatePlot(double dR, double dL, double dC)
