@@ -1,4 +1,7 @@
 #include "plot_internals.h"
+#include "model/start_state.h"
+#include "model/traces.h"
+#include "res/dialog_template.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/circuit_app.h"
@@ -89,6 +92,13 @@ private slots:
 
 void TestCircuitDlg::startsInTheDesignedState()
 {
+    // The template's swatches show the legend of the start's source mode, which the model names.
+    for (const res::ControlTemplate& control : res::MainDialogTemplate().controls) {
+        for (const model::TraceInfo& trace : model::kTraces) {
+            if (control.nId == trace.nSwatchId)
+                QCOMPARE(control.nImage, model::InfoOf(model::ColourOf(trace, model::kStartConstantV)).nSwatchPicture);
+        }
+    }
     DialogFixture fixture;
     QCOMPARE(fixture.Text(IDC_EDIT_R), QStringLiteral("1.0"));
     QCOMPARE(fixture.Text(IDC_EDIT_L), QStringLiteral("1.0"));

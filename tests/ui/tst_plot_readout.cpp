@@ -1,5 +1,6 @@
 // Reading the plot: the values under the mouse, and the picture and its numbers copied.
 
+#include "engine/readout_format.h"
 #include "res/resource.h"
 #include "ui/circuit_dlg.h"
 #include "ui/plot_copy.h"
@@ -9,11 +10,16 @@
 #include "window_test_support.h"
 
 #include <QAbstractButton>
+#include <QLocale>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -91,6 +97,7 @@ private slots:
     void copiesThePictureAndTheTable_data();
     void copiesThePictureAndTheTable();
     void ctrlCInAReadoutCopiesItsText();
+    void tableNumbersAreQtsShortestText();
 };
 
 void TestPlotReadout::labelReadsTheEngineUnderTheMouse_data()
@@ -242,4 +249,29 @@ void TestPlotReadout::ctrlCInAReadoutCopiesItsText()
 }
 
 QTEST_MAIN(TestPlotReadout)
+// The copied table's numbers are written by the library, for the page too; they read as Qt's
+// shortest text of the same double, as spreadsheets have always been given them: ties between the
+// two forms, powers of two (whose neighbours below lie closer), signed zeros, odd values and
+// random bit patterns.
+void TestPlotReadout::tableNumbersAreQtsShortestText()
+{
+    std::vector<double> vValues = {0.0, -0.0, 1.0, 100.0, 1e-4, 1e-3, 1234567.0, 1e16, 1e21, 2.5e-5, 1080.0,
+                                   std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                                   std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::quiet_NaN()};
+    for (int nExponent = -1074; nExponent <= 1023; ++nExponent)
+        vValues.push_back(std::ldexp(1.0, nExponent));
+    std::mt19937_64 random(18);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t nBits = random();
+        double d = 0.0;
+        std::memcpy(&d, &nBits, sizeof d);
+        vValues.push_back(d);
+        vValues.push_back(static_cast<double>(static_cast<std::int64_t>(nBits % 2000001) - 1000000) *
+                          std::pow(10.0, static_cast<double>(nBits % 41) - 20.0));
+    }
+    for (const double d : vValues)
+        QCOMPARE(QString::fromStdString(readout::ShortestText(d)), QString::number(d, 'g', QLocale::FloatingPointShortest));
+}
+
 #include "tst_plot_readout.moc"

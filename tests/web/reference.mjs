@@ -1,16 +1,27 @@
 // What the native engine shows for a state of the window: composite_reference, built from the same
-// library as the page's engine, run for the state, the plot's size in device pixels and the pen scale.
+// library as the page's engine, run for the state, the plot's size in CSS pixels and the device
+// pixel ratio. The page's tests take the front model's data as the page gets it (model.js): what
+// the page shows is expected from the model and from the native engine, never from a copy.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+
+export const kModel = new Function(readFileSync(join(process.env.SINORA_PAGE, "model.js"), "utf8") + "\nreturn kModel;")();
 
 // The state of the window that decides what it shows.
 export function StartState() {
-  return { positions: [100, 100, 100], mode: "V", shown: [true, true, true, true, true], fullScale: 1.5 };
+  return {
+    positions: kModel.sliders.map((slider) => slider.start),
+    mode: kModel.start.constantV ? "V" : "I",
+    shown: kModel.traces.map(() => kModel.start.shown),
+    fullScale: kModel.scales.find((scale) => scale.id === kModel.start.scaleId).fullScale,
+  };
 }
 
-export function Reference(state, nWidth, nHeight, nPenScale) {
+export function Reference(state, nCssWidth, nCssHeight, dRatio) {
   const result = spawnSync(process.env.SINORA_REFERENCE, [
-    String(nWidth), String(nHeight), String(nPenScale),
+    String(nCssWidth), String(nCssHeight), String(dRatio),
     ...state.positions.map(String), state.mode, state.shown.map((b) => (b ? "1" : "0")).join(""),
     String(state.fullScale),
   ], { maxBuffer: 256 << 20 });

@@ -7,7 +7,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { LaunchChromium, LaunchFirefox, ServePage } from "./browser.mjs";
-import { CanvasPixels, FirstDifference, Reference, StartState } from "./reference.mjs";
+import { CanvasPixels, FirstDifference, kModel, Reference, StartState } from "./reference.mjs";
 
 const kScreens = [
   { name: "phone", width: 390, height: 844, touch: true, layout: "column" },
@@ -195,13 +195,13 @@ async function CheckScreen(browser, screen) {
   }
 
   // The plot: as many device pixels as it covers, never stretched, and the native engine's
-  // pixels at that size with the resolution rule's pen scale.
+  // pixels for that size and ratio.
   const [nCssWidth, nCssHeight] = survey.plot.css;
   assert.ok(Number.isInteger(nCssWidth) && Number.isInteger(nCssHeight), `plot in whole CSS pixels: ${survey.plot.css}`);
   assert.deepEqual(survey.plot.device, [Math.round(nCssWidth * screen.nScale), Math.round(nCssHeight * screen.nScale)],
                    "plot at device resolution");
   const shown = await CanvasPixels(page);
-  const reference = Reference(StartState(), shown.width, shown.height, Math.max(1, Math.round(screen.nScale)));
+  const reference = Reference(StartState(), nCssWidth, nCssHeight, screen.nScale);
   assert.ok(shown.pixels.equals(reference.pixels), `plot differs from the native composite, ${FirstDifference(shown.pixels, reference.pixels, shown.width)}`);
 
   // The focus ring on every control, against what lies behind it.
@@ -241,11 +241,11 @@ describe("the page on phones, tablets and desktops", () => {
     await page.close();
   });
 
-  test("4K at scale 2: the window's layout, the plot at 742 x 440 device pixels with pens twice as wide", async () => {
+  test("4K at scale 2: the window's layout, the plot at twice its size in device pixels", async () => {
     const page = await OpenPage(chromium.browser, { width: 1920, height: 1080, nScale: 2, touch: false, szScheme: "dark" });
     const survey = await Survey(page);
     assert.equal(survey.layout, "window");
-    assert.deepEqual(survey.plot.device, [742, 440]);
+    assert.deepEqual(survey.plot.device, [2 * kModel.plot.width, 2 * kModel.plot.height]);
     await page.close();
   });
 
@@ -270,7 +270,9 @@ describe("the page on phones, tablets and desktops", () => {
       await page.focus("#c1000");
       await page.keyboard.press("End");
       await page.click("#c1005");
-      const state = { ...StartState(), positions: [200, 100, 100], shown: [true, true, false, true, true] };
+      const state = StartState();
+      state.positions[0] = kModel.sliders[0].max;
+      state.shown[2] = false;
       for (const [szStep, viewport, szLayout] of steps) {
         await page.setViewport(viewport);
         // A browser tells of a resize in the next frame, before its animation frame callbacks.
@@ -285,7 +287,7 @@ describe("the page on phones, tablets and desktops", () => {
         for (const picture of survey.pictures)
           assert.deepEqual(picture.natural, picture.css.map((n) => Math.round(n * dRatio)), `${szStep}: ${picture.name}`);
         const shown = await CanvasPixels(page);
-        const reference = Reference(state, shown.width, shown.height, Math.max(1, Math.round(dRatio)));
+        const reference = Reference(state, ...survey.plot.css, dRatio);
         assert.ok(shown.pixels.equals(reference.pixels), `${szStep}: plot ${FirstDifference(shown.pixels, reference.pixels, shown.width)}`);
       }
       await page.close();
