@@ -1,31 +1,19 @@
 #include "engine/waveform_plot.h"
 
+#include "model/traces.h"
 #include "raster/pen.h"
 
 #include <array>
 
 namespace {
 
-constexpr raster::Colorref kGreen = 0x0000FF00;
-constexpr raster::Colorref kYellow = 0x0000FFFF;
-constexpr raster::Colorref kCyan = 0x00FFFF00;
-constexpr raster::Colorref kWhite = 0x00FFFFFF;
-constexpr raster::Colorref kRed = 0x000000FF;
 constexpr int kTraceWidth = 2;
 
 } // namespace
 
-raster::Colorref CWaveformPlot::TraceColour(waveform::Trace trace) const
+raster::Colorref CWaveformPlot::TraceColour(Trace trace) const
 {
-    switch (trace) {
-    case Trace::VR: return kGreen;
-    case Trace::VL: return kYellow;
-    case Trace::VC: return kCyan;
-    // The quantity that the source holds constant is white, the other red.
-    case Trace::Vin: return m_bConstantV ? kWhite : kRed;
-    case Trace::Iin: return m_bConstantV ? kRed : kWhite;
-    }
-    return kGreen;
+    return model::InfoOf(model::ColourOf(model::InfoOf(trace), m_bConstantV != FALSE)).cr;
 }
 
 void CWaveformPlot::DrawTrace(Trace trace)

@@ -1,16 +1,20 @@
 #include "ui/circuit_dlg.h"
 
 #include "engine/slider_scale.h"
+#include "model/listener_texts.h"
+#include "model/plot_geometry.h"
+#include "model/sliders.h"
+#include "model/start_state.h"
+#include "model/traces.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/accessible_names.h"
 #include "ui/frame_static.h"
 #include "ui/picture_static.h"
 #include "ui/pictures.h"
-#include "ui/qt_text.h"
 #include "ui/plot_copy.h"
-#include "ui/plot_description.h"
 #include "ui/plot_view.h"
+#include "ui/qt_text.h"
 #include "ui/readout_format.h"
 
 #include <QBitmap>
@@ -28,13 +32,6 @@
 
 namespace {
 
-// The plot is drawn this many pixels inside the plot frame's outer rectangle, leaving the frame's
-// sunken edge and frame line visible.
-constexpr int kPlotInset = 3;
-
-constexpr double kFullScaleX1 = 1.5;
-constexpr double kFullScaleX10 = 15.0;
-
 // The key colour of the logo: its pixels of this colour show the dialog face.
 const QColor kLogoKeyColour(0, 255, 255);
 
@@ -45,39 +42,35 @@ void SetReadout(QLineEdit& edit, const QString& szText)
         edit.setText(szText);
 }
 
-// The engine's layers for a plot rectangle on a screen with dRatio device pixels to a pixel: one
-// layer pixel per device pixel, so the plot stays sharp, and pens the nearest whole number of times
-// as wide, so its lines weigh on screen what they weigh at a ratio of 1.
-struct PlotResolution {
-    int nWidth;
-    int nHeight;
-    int nPenScale;
-    friend bool operator==(const PlotResolution&, const PlotResolution&) = default;
-};
-
-[[nodiscard]] PlotResolution ResolutionOf(const QRect& rcPlot, qreal dRatio)
+[[nodiscard]] model::PlotResolution ResolutionOf(const QRect& rcPlot, qreal dRatio)
 {
-    return {qRound(rcPlot.width() * dRatio), qRound(rcPlot.height() * dRatio), std::max(1, qRound(dRatio))};
+    return model::ResolutionOf(rcPlot.width(), rcPlot.height(), dRatio);
 }
 
-// The five trace check boxes and the engine's setter that each one's state goes to.
-struct ShowEntry {
-    int nId;
-    void (CWaveformPlot::*pShow)(BOOL);
-};
-constexpr std::array<ShowEntry, 5> kShowButtons{{
-    {IDC_SHOW_VIN, &CWaveformPlot::ShowVin},
-    {IDC_SHOW_IIN, &CWaveformPlot::ShowIin},
-    {IDC_SHOW_VR, &CWaveformPlot::ShowVR},
-    {IDC_SHOW_VL, &CWaveformPlot::ShowVL},
-    {IDC_SHOW_VC, &CWaveformPlot::ShowVC},
-}};
-
-[[nodiscard]] const ShowEntry* ShowButton(int nId)
+// The trace whose check box has the id; none for another id.
+[[nodiscard]] const model::TraceInfo* TraceOfBox(int nId)
 {
-    const auto it = std::find_if(kShowButtons.begin(), kShowButtons.end(),
-                                 [nId](const ShowEntry& entry) { return entry.nId == nId; });
-    return it != kShowButtons.end() ? &*it : nullptr;
+    const auto it = std::find_if(model::kTraces.begin(), model::kTraces.end(),
+                                 [nId](const model::TraceInfo& trace) { return trace.nShowId == nId; });
+    return it != model::kTraces.end() ? &*it : nullptr;
+}
+
+[[nodiscard]] const model::ScaleInfo* ScaleOfButton(int nId)
+{
+    const auto it = std::find_if(model::kScales.begin(), model::kScales.end(),
+                                 [nId](const model::ScaleInfo& scale) { return scale.nButtonId == nId; });
+    return it != model::kScales.end() ? &*it : nullptr;
+}
+
+// The engine's setter of each component.
+[[nodiscard]] void (CWaveformPlot::*SetterOf(model::Component eComponent))(double)
+{
+    switch (eComponent) {
+    case model::Component::R: return &CWaveformPlot::SetR;
+    case model::Component::L: return &CWaveformPlot::SetL;
+    case model::Component::C: return &CWaveformPlot::SetC;
+    }
+    return &CWaveformPlot::SetR;
 }
 
 } // namespace
@@ -128,28 +121,44 @@ void CCircuitDlg::DoDataExchange()
 BOOL CCircuitDlg::OnInitDialog()
 {
     CTemplateDialog::OnInitDialog();
-
-    if (QMenu* pSysMenu = GetSystemMenu()) {
-        const std::string_view szAboutMenu = res::LoadString(IDS_ABOUTBOX);
-        if (!szAboutMenu.empty()) {
-            pSysMenu->addSeparator();
-            pSysMenu->addAction(ToQString(szAboutMenu))->setData(IDM_ABOUTBOX);
-        }
-        // First, as the entry most often wanted from a right click on the plot.
-        QAction* pFirst = pSysMenu->actions().value(0);
-        auto* pCopy = new QAction(QStringLiteral("Copy &Plot"), pSysMenu);
-        pCopy->setData(IDM_COPYPLOT);
-        // Shown in the menu; the dialog's keyPressEvent does the work.
-        pCopy->setShortcut(QKeySequence::Copy);
-        pCopy->setShortcutContext(Qt::WidgetShortcut);
-        pSysMenu->insertAction(pFirst, pCopy);
-        pSysMenu->insertSeparator(pFirst);
-    }
+    AddMenuEntries();
 
     // One icon serves as the big and the small window icon: it holds both sizes.
     setWindowIcon(m_hIcon);
     // OnPaint fills the face itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    MeasurePictures();
+    NameControls();
+    SetUpSliders();
+    CreatePlotView();
+    CreatePlot(model::kStartValue, model::kStartValue, model::kStartValue);
+    ShowStartState();
+    return TRUE;
+}
+
+void CCircuitDlg::AddMenuEntries()
+{
+    QMenu* pSysMenu = GetSystemMenu();
+    if (pSysMenu == nullptr)
+        return;
+    const std::string_view szAboutMenu = res::LoadString(IDS_ABOUTBOX);
+    if (!szAboutMenu.empty()) {
+        pSysMenu->addSeparator();
+        pSysMenu->addAction(ToQString(szAboutMenu))->setData(IDM_ABOUTBOX);
+    }
+    // First, as the entry most often wanted from a right click on the plot.
+    QAction* pFirst = pSysMenu->actions().value(0);
+    auto* pCopy = new QAction(QStringLiteral("Copy &Plot"), pSysMenu);
+    pCopy->setData(IDM_COPYPLOT);
+    // Shown in the menu; the dialog's keyPressEvent does the work.
+    pCopy->setShortcut(QKeySequence::Copy);
+    pCopy->setShortcutContext(Qt::WidgetShortcut);
+    pSysMenu->insertAction(pFirst, pCopy);
+    pSysMenu->insertSeparator(pFirst);
+}
+
+void CCircuitDlg::MeasurePictures()
+{
     // The pictures grow with the base units: the window's pixels they cover.
     const double dPictureScale = res::PictureScale(BaseUnits());
     const auto scaled = [dPictureScale](QSize size) {
@@ -158,60 +167,92 @@ BOOL CCircuitDlg::OnInitDialog()
     };
     m_sizeSchematic = scaled(pictures::BitmapSize(IDB_SCHEMATIC));
     m_sizeLogo = scaled(pictures::BitmapSize(IDB_LOGO));
+}
 
+void CCircuitDlg::NameControls()
+{
     for (const accessible_names::ControlName& name : accessible_names::kMainDialog) {
         if (QWidget* pControl = GetDlgItem(name.nId))
             pControl->setAccessibleName(ToQString(name.szName));
     }
-    // The swatches show the template's pictures until the source mode changes.
-    for (const res::ControlTemplate& control : res::MainDialogTemplate().controls) {
-        QWidget* pControl = GetDlgItem(control.nId);
-        if (const QString szName = accessible_names::SwatchName(control.nId, control.nImage); pControl && !szName.isEmpty())
-            pControl->setAccessibleName(szName);
+    // The swatches show the template's pictures, the legend of the start's source mode, until the
+    // mode changes.
+    for (const model::TraceInfo& trace : model::kTraces) {
+        if (QWidget* pBox = GetDlgItem(trace.nShowId))
+            pBox->setAccessibleName(ToQString(trace.szName));
+        if (QWidget* pSwatch = GetDlgItem(trace.nSwatchId))
+            pSwatch->setAccessibleName(QString::fromStdString(model::SwatchName(trace, model::kStartConstantV)));
     }
+}
 
-    const std::array<CTickSlider*, 3> sliders = {m_sldR, m_sldL, m_sldC};
-    for (CTickSlider* pSlider : sliders) {
-        pSlider->SetRangeMin(slider_scale::kMinPosition);
-        pSlider->SetRangeMax(slider_scale::kMaxPosition);
+void CCircuitDlg::SetUpSliders()
+{
+    for (const model::SliderInfo& slider : model::kSliders) {
+        CTickSlider* pSlider = Slider(slider);
+        pSlider->SetRangeMin(model::kMinPosition);
+        pSlider->SetRangeMax(model::kMaxPosition);
+        pSlider->setSingleStep(model::kLineStep);
+        pSlider->setPageStep(model::kPageStep);
     }
     for (const int nTic : slider_scale::TickPositions()) {
-        for (CTickSlider* pSlider : sliders)
-            pSlider->SetTic(nTic);
+        for (const model::SliderInfo& slider : model::kSliders)
+            Slider(slider)->SetTic(nTic);
     }
-    for (CTickSlider* pSlider : sliders)
-        pSlider->SetPos(slider_scale::PositionOf(1.0));
+    for (const model::SliderInfo& slider : model::kSliders)
+        Slider(slider)->SetPos(model::StartPosition());
     // A listener hears a slider's value as its readout shows it.
-    for (CTickSlider* pSlider : sliders)
-        pSlider->SetValueText([](int nPosition) { return FormatReadout(slider_scale::ValueOf(nPosition)); });
+    for (const model::SliderInfo& slider : model::kSliders)
+        Slider(slider)->SetValueText([](int nPosition) { return QString::fromStdString(model::ValueText(nPosition)); });
+    for (const model::SliderInfo& slider : model::kSliders)
+        Readout(slider)->setText(QString::fromStdString(model::ValueText(model::StartPosition())));
+}
 
-    const QString szOne = FormatReadout(1.0);
-    m_edtR->setText(szOne);
-    m_edtL->setText(szOne);
-    m_edtC->setText(szOne);
-
+void CCircuitDlg::CreatePlotView()
+{
     // Over the plot frame, above it in the stacking order, so that it gets the mouse there.
     m_pPlotView = new CPlotView(this);
     m_pPlotView->setGeometry(PlotRect());
-    m_pPlotView->setAccessibleName(plot_description::PlotName());
+    m_pPlotView->setAccessibleName(ToQString(model::PlotName()));
     connect(m_pPlotView, &CPlotView::MouseMoved, this, &CCircuitDlg::OnPlotMouseMoved);
     connect(m_pPlotView, &CPlotView::MouseLeft, this, &CCircuitDlg::OnPlotMouseLeft);
     m_bListened = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
+}
 
-    CreatePlot(1.0, 1.0, 1.0);
+// The engine starts in the start's source mode; the traces and the scale are set as a user would.
+void CCircuitDlg::ShowStartState()
+{
+    const int nShown = model::kStartShown ? BST_CHECKED : BST_UNCHECKED;
+    for (const model::TraceInfo& trace : model::kTraces)
+        CheckDlgButton(trace.nShowId, nShown);
+    for (const model::TraceInfo& trace : model::kTraces)
+        m_plot.ShowTrace(trace.eTrace, model::kStartShown ? TRUE : FALSE);
 
-    for (const ShowEntry& button : kShowButtons)
-        CheckDlgButton(button.nId, BST_CHECKED);
-    for (const ShowEntry& button : kShowButtons)
-        (m_plot.*(button.pShow))(TRUE);
+    CheckDlgButton(model::kConstantVId, model::kStartConstantV ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(model::kConstantIId, model::kStartConstantV ? BST_UNCHECKED : BST_CHECKED);
+    CheckDlgButton(model::kStartScale.nButtonId, BST_CHECKED);
 
-    CheckDlgButton(IDC_CONSTANT_V, BST_CHECKED);
-    CheckDlgButton(IDC_CONSTANT_I, BST_UNCHECKED);
-    CheckDlgButton(IDC_SCALE_X1, BST_CHECKED);
+    m_plot.SetFullScale(model::kStartScale.dFullScale);
+}
 
-    m_plot.SetFullScale(kFullScaleX1);
-    return TRUE;
+CTickSlider* CCircuitDlg::Slider(const model::SliderInfo& slider) const
+{
+    switch (slider.eComponent) {
+    case model::Component::R: return m_sldR;
+    case model::Component::L: return m_sldL;
+    case model::Component::C: return m_sldC;
+    }
+    return nullptr;
+}
+
+QLineEdit* CCircuitDlg::Readout(const model::SliderInfo& slider) const
+{
+    switch (slider.eComponent) {
+    case model::Component::R: return m_edtR;
+    case model::Component::L: return m_edtL;
+    case model::Component::C: return m_edtC;
+    }
+    return nullptr;
 }
 
 void CCircuitDlg::OnCommand(int nId)
@@ -220,7 +261,7 @@ void CCircuitDlg::OnCommand(int nId)
                                  [nId](const CommandEntry& entry) { return entry.nId == nId; });
     if (it != s_messageMap.end())
         (this->*(it->pHandler))();
-    else if (ShowButton(nId) != nullptr)
+    else if (TraceOfBox(nId) != nullptr)
         OnShowTrace(nId);
     else
         CTemplateDialog::OnCommand(nId);
@@ -228,22 +269,12 @@ void CCircuitDlg::OnCommand(int nId)
 
 void CCircuitDlg::OnHScroll(ScrollCode eCode, int nPos, CTickSlider* pSlider)
 {
-    struct SliderEntry {
-        CTickSlider* pSlider;
-        QLineEdit* pReadout;
-        void (CWaveformPlot::*pSetter)(double);
-    };
-    const std::array<SliderEntry, 3> entries{{
-        {m_sldR, m_edtR, &CWaveformPlot::SetR},
-        {m_sldL, m_edtL, &CWaveformPlot::SetL},
-        {m_sldC, m_edtC, &CWaveformPlot::SetC},
-    }};
-    const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [pSlider](const SliderEntry& entry) { return entry.pSlider == pSlider; });
-    if (it != entries.end()) {
-        const double dValue = slider_scale::ValueOf(it->pSlider->GetPos());
-        SetReadout(*it->pReadout, FormatReadout(dValue));
-        (m_plot.*(it->pSetter))(dValue);
+    const auto it = std::find_if(model::kSliders.begin(), model::kSliders.end(),
+                                 [this, pSlider](const model::SliderInfo& slider) { return Slider(slider) == pSlider; });
+    if (it != model::kSliders.end()) {
+        const int nPosition = pSlider->GetPos();
+        SetReadout(*Readout(*it), QString::fromStdString(model::ValueText(nPosition)));
+        (m_plot.*SetterOf(it->eComponent))(slider_scale::ValueOf(nPosition));
     }
     CTemplateDialog::OnHScroll(eCode, nPos, pSlider);
 }
@@ -259,51 +290,46 @@ CPictureStatic* CCircuitDlg::Swatch(int nId) const
     return qobject_cast<CPictureStatic*>(GetDlgItem(nId));
 }
 
-void CCircuitDlg::ShowSwatch(int nSwatchId, int nBitmapId)
+void CCircuitDlg::ShowLegend(bool bConstantV)
 {
-    CPictureStatic* pSwatch = Swatch(nSwatchId);
-    if (pSwatch == nullptr)
-        return;
-    pSwatch->SetBitmap(nBitmapId);
-    pSwatch->setAccessibleName(accessible_names::SwatchName(nSwatchId, nBitmapId));
-}
-
-void CCircuitDlg::ShowSourceLegend(int nVinBitmap, int nIinBitmap)
-{
-    ShowSwatch(IDC_SWATCH_VIN, nVinBitmap);
-    ShowSwatch(IDC_SWATCH_IIN, nIinBitmap);
-    for (const int nId : {IDC_SHOW_VIN, IDC_SHOW_IIN}) {
-        if (QWidget* pBox = GetDlgItem(nId))
+    for (const model::TraceInfo& trace : model::kTraces) {
+        if (!model::FollowsSource(trace))
+            continue;
+        if (CPictureStatic* pSwatch = Swatch(trace.nSwatchId)) {
+            pSwatch->SetBitmap(model::InfoOf(model::ColourOf(trace, bConstantV)).nSwatchPicture);
+            pSwatch->setAccessibleName(QString::fromStdString(model::SwatchName(trace, bConstantV)));
+        }
+        if (QWidget* pBox = GetDlgItem(trace.nShowId))
             pBox->update();
     }
 }
 
 void CCircuitDlg::OnConstantV()
 {
-    ShowSourceLegend(IDB_SWATCH_WHITE, IDB_SWATCH_RED);
+    ShowLegend(true);
     m_plot.SetConstantV(TRUE);
 }
 
 void CCircuitDlg::OnConstantI()
 {
-    ShowSourceLegend(IDB_SWATCH_RED, IDB_SWATCH_WHITE);
+    ShowLegend(false);
     m_plot.SetConstantI(TRUE);
 }
 
 void CCircuitDlg::OnShowTrace(int nId)
 {
-    if (const ShowEntry* pButton = ShowButton(nId))
-        (m_plot.*(pButton->pShow))(static_cast<BOOL>(IsDlgButtonChecked(nId)));
+    if (const model::TraceInfo* pTrace = TraceOfBox(nId))
+        m_plot.ShowTrace(pTrace->eTrace, static_cast<BOOL>(IsDlgButtonChecked(nId)));
 }
 
 void CCircuitDlg::OnScaleX1()
 {
-    m_plot.SetFullScale(kFullScaleX1);
+    m_plot.SetFullScale(ScaleOfButton(IDC_SCALE_X1)->dFullScale);
 }
 
 void CCircuitDlg::OnScaleX10()
 {
-    m_plot.SetFullScale(kFullScaleX10);
+    m_plot.SetFullScale(ScaleOfButton(IDC_SCALE_X10)->dFullScale);
 }
 
 void CCircuitDlg::OnAbout()
@@ -324,19 +350,19 @@ void CCircuitDlg::OnSysCommand(unsigned nId)
 
 QRect CCircuitDlg::PlotRect() const
 {
-    return m_stcPlotFrame->geometry().adjusted(kPlotInset, kPlotInset, -kPlotInset, -kPlotInset);
+    return m_stcPlotFrame->geometry().adjusted(model::kPlotInset, model::kPlotInset, -model::kPlotInset, -model::kPlotInset);
 }
 
 void CCircuitDlg::CreatePlot(double dR, double dL, double dC)
 {
-    const PlotResolution resolution = ResolutionOf(PlotRect(), devicePixelRatio());
+    const model::PlotResolution resolution = ResolutionOf(PlotRect(), devicePixelRatio());
     m_plot.Create(this, resolution.nWidth, resolution.nHeight, dR, dL, dC, resolution.nPenScale);
 }
 
 void CCircuitDlg::OnScreenChange()
 {
-    const PlotResolution resolution = ResolutionOf(PlotRect(), devicePixelRatio());
-    if (resolution == PlotResolution{m_plot.Width(), m_plot.Height(), m_plot.PenScale()})
+    const model::PlotResolution resolution = ResolutionOf(PlotRect(), devicePixelRatio());
+    if (resolution == model::PlotResolution{m_plot.Width(), m_plot.Height(), m_plot.PenScale()})
         return;
     m_plot.DeleteLayers();
     CreatePlot(m_plot.R(), m_plot.L(), m_plot.C());
@@ -363,17 +389,12 @@ void CCircuitDlg::RefreshPlot()
 
 void CCircuitDlg::DescribeResults()
 {
-    m_pPlotView->SetDescription(plot_description::DescribePlot(m_plot));
-    struct SliderUnit {
-        CTickSlider* pSlider;
-        std::string_view szUnitWord;
-    };
-    for (const SliderUnit& slider : {SliderUnit{m_sldR, "ohms"}, SliderUnit{m_sldL, "microhenries"},
-                                     SliderUnit{m_sldC, "microfarads"}}) {
-        const QString szDescription =
-            plot_description::DescribeSlider(slider_scale::ValueOf(slider.pSlider->GetPos()), slider.szUnitWord, m_plot);
-        if (szDescription != slider.pSlider->accessibleDescription())
-            slider.pSlider->setAccessibleDescription(szDescription);
+    m_pPlotView->SetDescription(QString::fromStdString(model::DescribePlot(m_plot)));
+    for (const model::SliderInfo& slider : model::kSliders) {
+        CTickSlider* pSlider = Slider(slider);
+        const QString szDescription = QString::fromStdString(model::DescribeSlider(slider, pSlider->GetPos(), m_plot));
+        if (szDescription != pSlider->accessibleDescription())
+            pSlider->setAccessibleDescription(szDescription);
     }
 }
 
@@ -406,7 +427,7 @@ void CCircuitDlg::OnPaint()
 {
     const QRect rcPlot = PlotRect();
     const qreal dRatio = devicePixelRatio();
-    const PlotResolution resolution = ResolutionOf(rcPlot, dRatio);
+    const model::PlotResolution resolution = ResolutionOf(rcPlot, dRatio);
     QPainter painter(this);
 
     // The engine's pixels, wrapped where they lie, one to each device pixel of the plot rectangle;

@@ -2,6 +2,7 @@
 
 #include "engine/plot_owner.h"
 #include "engine/waveform_plot.h"
+#include "model/sliders.h"
 #include "ui/plot_cursor.h"
 #include "ui/template_dialog.h"
 
@@ -85,11 +86,22 @@ private:
     // resolution than they have, and then has the plot painted. Layers that could not be made are
     // not tried again at the same resolution.
     void OnScreenChange();
-    // Shows a picture in a swatch and names the swatch after it for listeners.
-    void ShowSwatch(int nSwatchId, int nBitmapId);
-    // Shows the two source swatches' pictures and has their check boxes painted over them again.
-    void ShowSourceLegend(int nVinBitmap, int nIinBitmap);
+    // Shows the legend of the source mode in the swatches whose colour follows the source, names
+    // them after it for listeners and has their check boxes painted over them again.
+    void ShowLegend(bool bConstantV);
     [[nodiscard]] CPictureStatic* Swatch(int nId) const;
+    [[nodiscard]] CTickSlider* Slider(const model::SliderInfo& slider) const;
+    [[nodiscard]] QLineEdit* Readout(const model::SliderInfo& slider) const;
+
+    // The parts of OnInitDialog: the system menu's entries; the pictures' sizes; the names that
+    // listeners hear; the sliders' range, steps, ticks, start and readouts; the widget over the
+    // plot; the start's traces, source and scale.
+    void AddMenuEntries();
+    void MeasurePictures();
+    void NameControls();
+    void SetUpSliders();
+    void CreatePlotView();
+    void ShowStartState();
     // Brings what listeners hear of the results up to date: the plot's description, and each
     // slider's, which carries its value, Z and the phase.
     void DescribeResults();

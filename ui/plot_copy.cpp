@@ -1,23 +1,12 @@
 #include "ui/plot_copy.h"
 
-#include "ui/plot_traces.h"
-#include "ui/qt_text.h"
+#include "model/plot_reading.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMimeData>
 
 namespace plot_copy {
-
-namespace {
-
-[[nodiscard]] QString NumberText(double d)
-{
-    return QString::number(d, 'g', QLocale::FloatingPointShortest);
-}
-
-} // namespace
 
 QImage ImageOf(const CWaveformPlot& plot)
 {
@@ -31,20 +20,7 @@ QImage ImageOf(const CWaveformPlot& plot)
 
 QString TableOf(const CWaveformPlot& plot)
 {
-    const std::vector<const plot_traces::Trace*> vVisible = plot_traces::VisibleTraces(plot);
-    QString szTable = QStringLiteral("Angle (degrees)");
-    for (const plot_traces::Trace* pTrace : vVisible)
-        szTable += QLatin1Char('\t') + ToQString(pTrace->szName) + QStringLiteral(" (") +
-                   ToQString(pTrace->szUnitWord) + QLatin1Char(')');
-    szTable += QLatin1Char('\n');
-    for (int nColumn = 0; nColumn < plot.Width(); ++nColumn) {
-        const double x = nColumn;
-        szTable += NumberText(plot_traces::DegreesAt(plot, x));
-        for (const plot_traces::Trace* pTrace : vVisible)
-            szTable += QLatin1Char('\t') + NumberText(plot_traces::ValueAt(plot, *pTrace, x));
-        szTable += QLatin1Char('\n');
-    }
-    return szTable;
+    return QString::fromStdString(model::TableOf(plot));
 }
 
 void CopyToClipboard(const CWaveformPlot& plot)

@@ -13,9 +13,7 @@ namespace plot_copy {
 // A copy of the composite; null when the engine holds none.
 [[nodiscard]] QImage ImageOf(const CWaveformPlot& plot);
 
-// A header row, then one row for each layer column: the source's angle in degrees, then the value
-// of each visible waveform in the legend's order, each number written as the shortest text that
-// reads back as the same double. Rows end in "\n".
+// The table of the shown waveforms (model::TableOf).
 [[nodiscard]] QString TableOf(const CWaveformPlot& plot);
 
 // Puts both on the system clipboard, the image when there is one.

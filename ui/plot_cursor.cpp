@@ -1,8 +1,6 @@
 #include "ui/plot_cursor.h"
 
-#include "ui/plot_traces.h"
-#include "ui/qt_text.h"
-#include "ui/readout_format.h"
+#include "model/plot_reading.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -37,15 +35,15 @@ std::optional<int> CPlotCursor::ColumnAt(const CWaveformPlot& plot, QPointF ptIn
 
 std::vector<CPlotCursor::LabelLine> CPlotCursor::LabelLines(const CWaveformPlot& plot, int nColumn)
 {
-    const double x = nColumn;
     std::vector<LabelLine> vLines;
-    vLines.push_back({FormatReadout(plot_traces::DegreesAt(plot, x)) + QStringLiteral("°"),
-                      FormatReadout(plot_traces::MicrosecondsAt(plot, x)) + QStringLiteral(" µs"), std::nullopt});
-    for (const plot_traces::Trace* pTrace : plot_traces::VisibleTraces(plot)) {
-        vLines.push_back({ToQString(pTrace->szName),
-                          FormatReadout(plot_traces::ValueAt(plot, *pTrace, x)) + QLatin1Char(' ') +
-                              ToQString(pTrace->szUnit),
-                          plot_traces::ColourOf(plot, *pTrace)});
+    for (const model::ReadingLine& line : model::ReadingAt(plot, nColumn)) {
+        std::optional<QColor> crMarker;
+        if (line.pTrace != nullptr) {
+            const raster::Colorref cr = plot.TraceColour(line.pTrace->eTrace);
+            crMarker = QColor(static_cast<int>(cr & 0xFFu), static_cast<int>((cr >> 8) & 0xFFu),
+                              static_cast<int>((cr >> 16) & 0xFFu));
+        }
+        vLines.push_back({QString::fromStdString(line.szName), QString::fromStdString(line.szReading), crMarker});
     }
     return vLines;
 }

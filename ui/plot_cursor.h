@@ -28,15 +28,13 @@ public:
         QString szReading;
         // The trace's colour for a value's line; none for the angle's.
         std::optional<QColor> crMarker;
-        [[nodiscard]] QString Text() const { return szName + QLatin1Char(' ') + szReading; }
     };
 
     // The layer column under ptInPlot, a point relative to the plot rectangle's top-left corner in
     // the window's pixels on a screen of dRatio device pixels to a pixel; none outside the plot.
     [[nodiscard]] static std::optional<int> ColumnAt(const CWaveformPlot& plot, QPointF ptInPlot, qreal dRatio,
                                                      int nPlotHeight);
-    // "90.0°" and "1.6 µs", then "V(R)" and "0.7 V" for each visible waveform, numbers as the
-    // readouts show them.
+    // The reading at the column (model::ReadingAt), each value's line marked in its trace's colour.
     [[nodiscard]] static std::vector<LabelLine> LabelLines(const CWaveformPlot& plot, int nColumn);
 
     // True when the column changed.

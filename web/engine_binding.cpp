@@ -1,18 +1,24 @@
-// The page's way into the engine: plain C functions over one CWaveformPlot, with numbers in and out
-// and the picture in one buffer that the page reads in place. The page turns each user action into
-// the same calls the desktop window makes; nothing here decides anything the engine or the shared
-// readout and slider rules do not.
+// The page's way into the engine and the front model: plain C functions over one CWaveformPlot,
+// with numbers in and out, texts as NUL-terminated strings and the picture in one buffer that the
+// page reads in place. The page turns each user action into the same calls the desktop window
+// makes; nothing here decides anything the engine or the model do not.
 
 #include "engine/readout_format.h"
 #include "engine/slider_scale.h"
 #include "engine/waveform_plot.h"
+#include "model/listener_texts.h"
+#include "model/plot_geometry.h"
+#include "model/sliders.h"
+#include "model/traces.h"
 #include "raster/surface.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -46,13 +52,18 @@ private:
     int m_nChanges = 0;
 };
 
+[[nodiscard]] std::array<int, model::kSliders.size()> StartPositions()
+{
+    std::array<int, model::kSliders.size()> anPositions{};
+    anPositions.fill(model::StartPosition());
+    return anPositions;
+}
+
 struct PageState {
     CPageOwner owner;
     CWaveformPlot plot;
-    // The components as last set, for layers made again at another size.
-    double dR = 1.0;
-    double dL = 1.0;
-    double dC = 1.0;
+    // The sliders' positions as last set, for layers made again at another size.
+    std::array<int, model::kSliders.size()> anPositions = StartPositions();
     std::string szText;
 };
 
@@ -62,46 +73,66 @@ PageState& State()
     return s_state;
 }
 
+[[nodiscard]] double ValueAt(std::size_t nSlider)
+{
+    return slider_scale::ValueOf(State().anPositions[nSlider]);
+}
+
+// The text, kept until the next call that returns one.
+[[nodiscard]] const char* Kept(std::string szText)
+{
+    State().szText = std::move(szText);
+    return State().szText.c_str();
+}
+
+[[nodiscard]] bool IsSlider(int nSlider)
+{
+    return nSlider >= 0 && static_cast<std::size_t>(nSlider) < model::kSliders.size();
+}
+
 } // namespace
 
 extern "C" {
 
-// Makes the layers at nWidth x nHeight device pixels with pens nPenScale times as wide, for the
-// components as last set (1.0 each at the start); the visibility, the source mode and the scale
-// stay as they are. 0 when the layers cannot be made.
-EMSCRIPTEN_KEEPALIVE int sinora_create(int nWidth, int nHeight, int nPenScale)
+// Makes the layers for a plot of nWidth x nHeight CSS pixels on a screen of dRatio device pixels to
+// one (model::ResolutionOf), for the sliders as last set (each at its start at first); the
+// visibility, the source mode and the scale stay as they are. 0 when the layers cannot be made.
+EMSCRIPTEN_KEEPALIVE int sinora_create(int nWidth, int nHeight, double dRatio)
 {
     PageState& state = State();
+    const model::PlotResolution resolution = model::ResolutionOf(nWidth, nHeight, dRatio);
     state.plot.DeleteLayers();
-    return state.plot.Create(&state.owner, nWidth, nHeight, state.dR, state.dL, state.dC, nPenScale) ? 1 : 0;
+    return state.plot.Create(&state.owner, resolution.nWidth, resolution.nHeight, ValueAt(0), ValueAt(1), ValueAt(2),
+                             resolution.nPenScale)
+               ? 1
+               : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void sinora_set_r(double dR)
+// Moves slider nSlider (model::kSliders' order) to nPosition and sets its component.
+EMSCRIPTEN_KEEPALIVE void sinora_move_slider(int nSlider, int nPosition)
 {
-    State().dR = dR;
-    State().plot.SetR(dR);
-}
-
-EMSCRIPTEN_KEEPALIVE void sinora_set_l(double dL)
-{
-    State().dL = dL;
-    State().plot.SetL(dL);
-}
-
-EMSCRIPTEN_KEEPALIVE void sinora_set_c(double dC)
-{
-    State().dC = dC;
-    State().plot.SetC(dC);
+    if (!IsSlider(nSlider))
+        return;
+    PageState& state = State();
+    state.anPositions[static_cast<std::size_t>(nSlider)] = nPosition;
+    const double dValue = ValueAt(static_cast<std::size_t>(nSlider));
+    switch (model::kSliders[static_cast<std::size_t>(nSlider)].eComponent) {
+    case model::Component::R: state.plot.SetR(dValue); break;
+    case model::Component::L: state.plot.SetL(dValue); break;
+    case model::Component::C: state.plot.SetC(dValue); break;
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void sinora_set_constant_v(int bConstantV) { State().plot.SetConstantV(bConstantV); }
 EMSCRIPTEN_KEEPALIVE void sinora_set_constant_i(int bConstantI) { State().plot.SetConstantI(bConstantI); }
-EMSCRIPTEN_KEEPALIVE void sinora_show_vin(int bShow) { State().plot.ShowVin(bShow); }
-EMSCRIPTEN_KEEPALIVE void sinora_show_iin(int bShow) { State().plot.ShowIin(bShow); }
-EMSCRIPTEN_KEEPALIVE void sinora_show_vr(int bShow) { State().plot.ShowVR(bShow); }
-EMSCRIPTEN_KEEPALIVE void sinora_show_vl(int bShow) { State().plot.ShowVL(bShow); }
-EMSCRIPTEN_KEEPALIVE void sinora_show_vc(int bShow) { State().plot.ShowVC(bShow); }
 EMSCRIPTEN_KEEPALIVE void sinora_set_full_scale(double dFullScale) { State().plot.SetFullScale(dFullScale); }
+
+// Shows or hides trace nTrace (model::kTraces' order).
+EMSCRIPTEN_KEEPALIVE void sinora_show_trace(int nTrace, int bShow)
+{
+    if (nTrace >= 0 && static_cast<std::size_t>(nTrace) < model::kTraces.size())
+        State().plot.ShowTrace(model::kTraces[static_cast<std::size_t>(nTrace)].eTrace, bShow);
+}
 
 // Frees the layers: the page has ended the program.
 EMSCRIPTEN_KEEPALIVE void sinora_destroy()
@@ -110,11 +141,20 @@ EMSCRIPTEN_KEEPALIVE void sinora_destroy()
     state.plot.DeleteLayers();
 }
 
-// What the owner was asked since the last call: bit 0 the impedance was shown (read it with
-// sinora_impedance and sinora_phase), bit 1 the plot is to be repainted.
+// What the owner was asked since the last call: bit 0 the impedance was shown (read its texts with
+// sinora_impedance_text, sinora_phase_text and sinora_results_text), bit 1 the plot is to be
+// repainted.
 EMSCRIPTEN_KEEPALIVE int sinora_take_changes() { return State().owner.TakeChanges(); }
-EMSCRIPTEN_KEEPALIVE double sinora_impedance() { return State().owner.Z(); }
-EMSCRIPTEN_KEEPALIVE double sinora_phase() { return State().owner.Phase(); }
+EMSCRIPTEN_KEEPALIVE const char* sinora_impedance_text() { return Kept(readout::Format(State().owner.Z())); }
+EMSCRIPTEN_KEEPALIVE const char* sinora_phase_text()
+{
+    return Kept(readout::Format(readout::DegreesOf(State().owner.Phase())));
+}
+// The sentence the live region speaks: "Z 1.0 ohms, phase 0.0 degrees".
+EMSCRIPTEN_KEEPALIVE const char* sinora_results_text()
+{
+    return Kept(model::ResultsSentence(State().owner.Z(), State().owner.Phase()));
+}
 
 EMSCRIPTEN_KEEPALIVE int sinora_width() { return State().plot.Composite().Width(); }
 EMSCRIPTEN_KEEPALIVE int sinora_height() { return State().plot.Composite().Height(); }
@@ -128,14 +168,12 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* sinora_canvas_pixels()
     return composite.IsEmpty() ? nullptr : reinterpret_cast<const std::uint8_t*>(composite.Bits());
 }
 
-EMSCRIPTEN_KEEPALIVE double sinora_value_of(int nPosition) { return slider_scale::ValueOf(nPosition); }
-EMSCRIPTEN_KEEPALIVE double sinora_degrees_of(double dRadians) { return readout::DegreesOf(dRadians); }
-
-// The readout text of dValue, as a NUL-terminated string that stays valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* sinora_format(double dValue)
+// Slider nSlider's readout at nPosition, "1.0", and its value text for a listener, "1.0 ohms".
+EMSCRIPTEN_KEEPALIVE const char* sinora_readout_text(int nPosition) { return Kept(model::ValueText(nPosition)); }
+EMSCRIPTEN_KEEPALIVE const char* sinora_value_text(int nSlider, int nPosition)
 {
-    State().szText = readout::Format(dValue);
-    return State().szText.c_str();
+    return IsSlider(nSlider) ? Kept(model::ValueTextWithUnit(model::kSliders[static_cast<std::size_t>(nSlider)], nPosition))
+                             : Kept({});
 }
 
 } // extern "C"

@@ -2,12 +2,18 @@
 // so that no position, size, text or tab order is typed twice. Every control becomes the native
 // element that serves its role, placed at its template rectangle in pixels at the base units of
 // the design's dialog font (6 x 13), which give the plot its 371 x 220 pixels. Also writes
-// resources.js, the resource numbers the page's script addresses controls and pictures by.
+// resources.js, the resource numbers the page's script addresses controls and pictures by, and
+// model.js, the front model's data that the page's script drives its controls by.
 //
 // Usage: sinora_pagegen <output folder>
 
 #include "engine/readout_format.h"
 #include "engine/slider_scale.h"
+#include "model/plot_geometry.h"
+#include "model/scales.h"
+#include "model/sliders.h"
+#include "model/start_state.h"
+#include "model/traces.h"
 #include "res/dialog_template.h"
 #include "res/dialog_units.h"
 #include "res/resource.h"
@@ -31,20 +37,7 @@ namespace style = res::style;
 
 constexpr res::BaseUnits kBaseUnits{6, 13};
 
-// The plot is drawn this many pixels inside the plot frame, within its sunken edge and frame line.
-constexpr int kPlotInset = 3;
-
-// What a listener hears after a slider's value, and which picture each hidden anchor marks.
-struct SliderUnit {
-    int nId;
-    std::string_view szUnit;
-};
-constexpr std::array<SliderUnit, 3> kSliderUnits{{
-    {IDC_SLIDER_R, "ohms"},
-    {IDC_SLIDER_L, "microhenries"},
-    {IDC_SLIDER_C, "microfarads"},
-}};
-
+// Which picture each hidden anchor marks.
 struct AnchorPicture {
     int nAnchorId;
     int nBitmapId;
@@ -55,32 +48,18 @@ constexpr std::array<AnchorPicture, 2> kAnchorPictures{{
     {IDC_LOGO_POS, IDB_LOGO, false},
 }};
 
-// The legend's words for the trace beside each swatch and the colour of each swatch picture.
 struct Named {
     int nId;
     std::string_view szName;
 };
-constexpr std::array<Named, 5> kSwatchTraces{{
-    {IDC_SWATCH_VIN, "V (in)"},
-    {IDC_SWATCH_IIN, "I (in)"},
-    {IDC_SWATCH_VR, "V(R)"},
-    {IDC_SWATCH_VL, "V(L)"},
-    {IDC_SWATCH_VC, "V(C)"},
-}};
-constexpr std::array<Named, 5> kSwatchColours{{
-    {IDB_SWATCH_WHITE, "white"},
-    {IDB_SWATCH_RED, "red"},
-    {IDB_SWATCH_GREEN, "green"},
-    {IDB_SWATCH_YELLOW, "yellow"},
-    {IDB_SWATCH_CYAN, "cyan"},
-}};
 
-[[nodiscard]] std::string_view NameOf(std::span<const Named> names, int nId)
+// The trace whose swatch has the id; none for another id.
+[[nodiscard]] const model::TraceInfo* TraceOfSwatch(int nId)
 {
-    for (const Named& named : names)
-        if (named.nId == nId)
-            return named.szName;
-    return {};
+    for (const model::TraceInfo& trace : model::kTraces)
+        if (trace.nSwatchId == nId)
+            return &trace;
+    return nullptr;
 }
 
 [[nodiscard]] std::string Escape(std::string_view sz)
@@ -216,9 +195,9 @@ private:
         const ControlTemplate& control = m_controls[nIndex];
         switch (TypeOf(control)) {
         case style::SS_BITMAP: {
-            const std::string_view szTrace = NameOf(kSwatchTraces, control.nId);
-            const std::string_view szColour = NameOf(kSwatchColours, control.nImage);
-            const std::string szAlt = szTrace.empty() ? std::string() : std::string(szTrace) + " colour: " + std::string(szColour);
+            // A swatch shows the legend of the start's source mode until the mode changes.
+            const model::TraceInfo* pTrace = TraceOfSwatch(control.nId);
+            const std::string szAlt = pTrace != nullptr ? model::SwatchName(*pTrace, model::kStartConstantV) : std::string();
             out << "<img class=\"bitmap\" id=\"" << szId << "\" style=\"" << szPlace << "\" src=\"bitmap_"
                 << control.nImage << ".png\" alt=\"" << Escape(szAlt) << "\">\n";
             return;
@@ -228,12 +207,15 @@ private:
                 << "_32.png\" alt=\"\">\n";
             return;
         case style::SS_WHITEFRAME: {
-            // The plot frame: the canvas sits inside its sunken edge and frame line.
+            // The plot frame: the canvas sits inside its sunken edge and frame line, whose widths
+            // the style sheet takes from here.
             const res::PixelRect rc = res::ToPixels(control, kBaseUnits);
-            out << "<div class=\"plot-frame\" id=\"" << szId << "\" style=\"" << szPlace << "\">"
-                << "<canvas id=\"plot\" width=\"" << rc.cx - 2 * kPlotInset << "\" height=\"" << rc.cy - 2 * kPlotInset
-                << "\" style=\"width:" << rc.cx - 2 * kPlotInset << "px;height:" << rc.cy - 2 * kPlotInset
-                << "px\" role=\"img\" aria-label=\"Waveforms\"></canvas></div>\n";
+            const int nWidth = rc.cx - 2 * model::kPlotInset;
+            const int nHeight = rc.cy - 2 * model::kPlotInset;
+            out << "<div class=\"plot-frame\" id=\"" << szId << "\" style=\"" << szPlace
+                << ";--frame-edge:" << model::kFrameEdgeWidth << "px;--frame-line:" << model::kFrameLineWidth
+                << "px\"><canvas id=\"plot\" width=\"" << nWidth << "\" height=\"" << nHeight << "\" style=\"width:"
+                << nWidth << "px;height:" << nHeight << "px\" role=\"img\" aria-label=\"Waveforms\"></canvas></div>\n";
             return;
         }
         case style::SS_BLACKFRAME:
@@ -262,15 +244,15 @@ private:
     void WriteTrackbar(std::ostringstream& out, const ControlTemplate& control, const std::string& szId,
                        const std::string& szPlace)
     {
-        const int nStart = slider_scale::PositionOf(1.0);
-        std::string_view szUnit;
-        for (const SliderUnit& unit : kSliderUnits)
-            if (unit.nId == control.nId)
-                szUnit = unit.szUnit;
+        const int nStart = model::StartPosition();
+        std::string szValueText;
+        for (const model::SliderInfo& slider : model::kSliders)
+            if (slider.nSliderId == control.nId)
+                szValueText = model::ValueTextWithUnit(slider, nStart);
         out << "<div class=\"trackbar\" style=\"" << szPlace << "\">"
-            << "<input type=\"range\" id=\"" << szId << "\" min=\"" << slider_scale::kMinPosition << "\" max=\""
-            << slider_scale::kMaxPosition << "\" step=\"1\" value=\"" << nStart << "\" data-unit=\"" << szUnit
-            << "\" aria-valuetext=\"" << readout::Format(slider_scale::ValueOf(nStart)) << ' ' << szUnit << "\">"
+            << "<input type=\"range\" id=\"" << szId << "\" min=\"" << model::kMinPosition << "\" max=\""
+            << model::kMaxPosition << "\" step=\"" << model::kLineStep << "\" value=\"" << nStart
+            << "\" aria-valuetext=\"" << Escape(szValueText) << "\">"
             << "<span class=\"ticks\" aria-hidden=\"true\">";
         for (const int nTick : slider_scale::TickPositions())
             out << "<i style=\"--p:" << nTick << "\"></i>";
@@ -327,6 +309,9 @@ private:
     return out.str();
 }
 
+// The page's own script, in its parts, each file read before the one that uses it.
+constexpr std::array<std::string_view, 4> kScripts = {"plot_view.js", "about_box.js", "controls.js", "sinora.js"};
+
 [[nodiscard]] std::string Page()
 {
     const res::DialogTemplate& main = res::MainDialogTemplate();
@@ -345,8 +330,11 @@ private:
         << "<div id=\"closed\" hidden><p>Sinora is closed.</p><button type=\"button\" id=\"restart\">Start Sinora again</button></div>\n"
         << "<dialog class=\"window\" id=\"about\" aria-labelledby=\"about-caption\">\n"
         << Window(res::AboutDialogTemplate(), "about-") << "</dialog>\n"
-        << "<script src=\"resources.js\"></script>\n<script src=\"sinora_engine.js\"></script>\n"
-        << "<script src=\"sinora.js\"></script>\n</body>\n</html>\n";
+        << "<script src=\"resources.js\"></script>\n<script src=\"model.js\"></script>\n"
+        << "<script src=\"sinora_engine.js\"></script>\n";
+    for (const std::string_view szScript : kScripts)
+        out << "<script src=\"" << szScript << "\"></script>\n";
+    out << "</body>\n</html>\n";
     return out.str();
 }
 
@@ -372,6 +360,60 @@ private:
     for (const Named& resource : kResources)
         out << "  " << resource.szName << ": " << resource.nId << ",\n";
     out << "});\n";
+    return out.str();
+}
+
+[[nodiscard]] std::string Bool(bool b)
+{
+    return b ? "true" : "false";
+}
+
+[[nodiscard]] std::string Quoted(std::string_view sz)
+{
+    std::string szOut = "\"";
+    for (const char ch : sz) {
+        if (ch == '"' || ch == '\\')
+            szOut += '\\';
+        szOut += ch;
+    }
+    return szOut + '"';
+}
+
+// The front model's facts that the page's script needs, as data: it keeps none of its own.
+[[nodiscard]] std::string Model()
+{
+    const res::DialogTemplate& main = res::MainDialogTemplate();
+    res::PixelRect rcFrame{0, 0, 0, 0};
+    for (const ControlTemplate& control : main.controls)
+        if (control.nId == IDC_PLOT_FRAME)
+            rcFrame = res::ToPixels(control, kBaseUnits);
+    std::ostringstream out;
+    out << "// Written by sinora_pagegen from the front model (model/).\n\"use strict\";\nconst kModel = Object.freeze({\n"
+        << "  plot: { width: " << rcFrame.cx - 2 * model::kPlotInset << ", height: " << rcFrame.cy - 2 * model::kPlotInset
+        << ", inset: " << model::kPlotInset << " },\n  sliders: [\n";
+    for (std::size_t i = 0; i < model::kSliders.size(); ++i) {
+        const model::SliderInfo& slider = model::kSliders[i];
+        out << "    { index: " << i << ", id: " << slider.nSliderId << ", readoutId: " << slider.nReadoutId
+            << ", min: " << model::kMinPosition << ", max: " << model::kMaxPosition << ", lineStep: " << model::kLineStep
+            << ", pageStep: " << model::kPageStep << ", start: " << model::StartPosition() << " },\n";
+    }
+    out << "  ],\n  traces: [\n";
+    for (std::size_t i = 0; i < model::kTraces.size(); ++i) {
+        const model::TraceInfo& trace = model::kTraces[i];
+        out << "    { index: " << i << ", name: " << Quoted(trace.szName) << ", showId: " << trace.nShowId
+            << ", swatchId: " << trace.nSwatchId << ", followsSource: " << Bool(model::FollowsSource(trace))
+            << ",\n      legend: { constantV: { picture: "
+            << model::InfoOf(model::ColourOf(trace, true)).nSwatchPicture
+            << ", name: " << Quoted(model::SwatchName(trace, true)) << " }, constantI: { picture: "
+            << model::InfoOf(model::ColourOf(trace, false)).nSwatchPicture
+            << ", name: " << Quoted(model::SwatchName(trace, false)) << " } } },\n";
+    }
+    out << "  ],\n  scales: [\n";
+    for (const model::ScaleInfo& scale : model::kScales)
+        out << "    { id: " << scale.nButtonId << ", fullScale: " << readout::ShortestText(scale.dFullScale) << " },\n";
+    out << "  ],\n  source: { constantVId: " << model::kConstantVId << ", constantIId: " << model::kConstantIId
+        << " },\n  start: { constantV: " << Bool(model::kStartConstantV) << ", shown: " << Bool(model::kStartShown)
+        << ", scaleId: " << model::kStartScale.nButtonId << " },\n});\n";
     return out.str();
 }
 
@@ -404,5 +446,6 @@ int main(int argc, char** argv)
     }
     const bool bPage = WriteText(folder / "index.html", Page());
     const bool bResources = WriteText(folder / "resources.js", Resources());
-    return bPage && bResources ? 0 : 1;
+    const bool bModel = WriteText(folder / "model.js", Model());
+    return bPage && bResources && bModel ? 0 : 1;
 }

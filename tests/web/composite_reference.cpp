@@ -1,16 +1,21 @@
 // composite_reference: what the native engine shows for one state of the window, for the page's
 // tests to compare the browser with. The state comes on the command line:
 //
-//   composite_reference WIDTH HEIGHT PEN_SCALE POS_R POS_L POS_C V|I SHOWN FULL_SCALE
+//   composite_reference WIDTH HEIGHT RATIO POS_R POS_L POS_C V|I SHOWN FULL_SCALE
 //
-// with the slider positions, the source mode, SHOWN as five 0/1 digits for V (in), I (in), V(R),
-// V(L) and V(C), and the full scale 1.5 or 15. It writes one line of JSON with the composite's size
-// and the five readouts' text (R, L, C, Z, Phase) as the window shows them, then the composite's
+// with the plot's size in pixels and the screen's device pixel ratio, the slider positions, the
+// source mode, SHOWN as one 0/1 digit for each trace in the legend's order, and the full scale. It
+// writes one line of JSON with the composite's size, the five readouts' text (R, L, C, Z, Phase),
+// the sliders' value texts and the results sentence as the model words them, then the composite's
 // pixels as R, G, B, A bytes, top row first.
 
 #include "engine/readout_format.h"
 #include "engine/slider_scale.h"
 #include "engine/waveform_plot.h"
+#include "model/listener_texts.h"
+#include "model/plot_geometry.h"
+#include "model/sliders.h"
+#include "model/traces.h"
 
 #include <array>
 #include <cstdio>
@@ -36,7 +41,7 @@ public:
 
 [[nodiscard]] int Usage()
 {
-    std::fprintf(stderr, "usage: composite_reference WIDTH HEIGHT PEN_SCALE POS_R POS_L POS_C V|I SHOWN FULL_SCALE\n");
+    std::fprintf(stderr, "usage: composite_reference WIDTH HEIGHT RATIO POS_R POS_L POS_C V|I SHOWN FULL_SCALE\n");
     return 2;
 }
 
@@ -46,14 +51,13 @@ int main(int argc, char** argv)
 {
     if (argc != 10)
         return Usage();
-    const int nWidth = std::atoi(argv[1]);
-    const int nHeight = std::atoi(argv[2]);
-    const int nPenScale = std::atoi(argv[3]);
+    const model::PlotResolution resolution =
+        model::ResolutionOf(std::atoi(argv[1]), std::atoi(argv[2]), std::atof(argv[3]));
     const std::array<int, 3> anPositions = {std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])};
     const std::string szMode = argv[7];
     const std::string szShown = argv[8];
     const double dFullScale = std::atof(argv[9]);
-    if ((szMode != "V" && szMode != "I") || szShown.size() != 5)
+    if ((szMode != "V" && szMode != "I") || szShown.size() != model::kTraces.size())
         return Usage();
 
     std::array<double, 3> adValues{};
@@ -62,24 +66,27 @@ int main(int argc, char** argv)
 
     CNoteOwner owner;
     CWaveformPlot plot;
-    if (!plot.Create(&owner, nWidth, nHeight, adValues[0], adValues[1], adValues[2], nPenScale)) {
+    if (!plot.Create(&owner, resolution.nWidth, resolution.nHeight, adValues[0], adValues[1], adValues[2],
+                     resolution.nPenScale)) {
         std::fprintf(stderr, "composite_reference: the layers cannot be made\n");
         return 1;
     }
-    plot.ShowVin(szShown[0] == '1');
-    plot.ShowIin(szShown[1] == '1');
-    plot.ShowVR(szShown[2] == '1');
-    plot.ShowVL(szShown[3] == '1');
-    plot.ShowVC(szShown[4] == '1');
+    for (std::size_t t = 0; t < model::kTraces.size(); ++t)
+        plot.ShowTrace(model::kTraces[t].eTrace, szShown[t] == '1');
     if (szMode == "I")
         plot.SetConstantI(TRUE);
     plot.SetFullScale(dFullScale);
 
     const raster::CSurface& composite = plot.Composite();
-    std::printf("{\"width\":%d,\"height\":%d,\"readouts\":[\"%s\",\"%s\",\"%s\",\"%s\",\"%s\"]}\n", composite.Width(),
+    std::printf("{\"width\":%d,\"height\":%d,\"readouts\":[\"%s\",\"%s\",\"%s\",\"%s\",\"%s\"],", composite.Width(),
                 composite.Height(), readout::Format(adValues[0]).c_str(), readout::Format(adValues[1]).c_str(),
                 readout::Format(adValues[2]).c_str(), readout::Format(owner.m_dZ).c_str(),
                 readout::Format(readout::DegreesOf(owner.m_dPhase)).c_str());
+    std::printf("\"valueTexts\":[\"%s\",\"%s\",\"%s\"],\"results\":\"%s\"}\n",
+                model::ValueTextWithUnit(model::kSliders[0], anPositions[0]).c_str(),
+                model::ValueTextWithUnit(model::kSliders[1], anPositions[1]).c_str(),
+                model::ValueTextWithUnit(model::kSliders[2], anPositions[2]).c_str(),
+                model::ResultsSentence(owner.m_dZ, owner.m_dPhase).c_str());
     std::vector<unsigned char> vBytes;
     vBytes.reserve(static_cast<std::size_t>(composite.Width()) * static_cast<std::size_t>(composite.Height()) * 4);
     for (int y = 0; y < composite.Height(); ++y) {

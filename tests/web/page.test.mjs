@@ -4,23 +4,31 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { createReadStream, statSync } from "node:fs";
+import { createReadStream, readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { LaunchChromium, PageUrl } from "./browser.mjs";
 
-const kPlotWidth = 371;
-const kPlotHeight = 220;
-const kTraces = ["V (in)", "I (in)", "V(R)", "V(L)", "V(C)"];
+// The front model's data, as the page gets it: what the page shows is expected from the model and
+// from the native engine, never from a copy written here.
+const kModel = new Function(readFileSync(join(process.env.SINORA_PAGE, "model.js"), "utf8") + "\nreturn kModel;")();
+const kTraces = kModel.traces.map((trace) => trace.name);
+const [kScaleX1, kScaleX10] = kModel.scales.map((scale) => scale.fullScale);
+const kPageStep = kModel.sliders[0].pageStep;
 
 // The state of the window that decides what it shows.
 function StartState() {
-  return { positions: [100, 100, 100], mode: "V", shown: [true, true, true, true, true], fullScale: 1.5 };
+  return {
+    positions: kModel.sliders.map((slider) => slider.start),
+    mode: kModel.start.constantV ? "V" : "I",
+    shown: kModel.traces.map(() => kModel.start.shown),
+    fullScale: kModel.scales.find((scale) => scale.id === kModel.start.scaleId).fullScale,
+  };
 }
 
 function Reference(state, nRatio) {
   const result = spawnSync(process.env.SINORA_REFERENCE, [
-    String(kPlotWidth * nRatio), String(kPlotHeight * nRatio), String(nRatio),
+    String(kModel.plot.width), String(kModel.plot.height), String(nRatio),
     ...state.positions.map(String), state.mode, state.shown.map((b) => (b ? "1" : "0")).join(""),
     String(state.fullScale),
   ], { maxBuffer: 64 << 20 });
@@ -30,11 +38,11 @@ function Reference(state, nRatio) {
   return { ...header, pixels: result.stdout.subarray(nEnd + 1) };
 }
 
-async function OpenPage(browser, { nRatio = 1, url = PageUrl(), beforeLoad = null } = {}) {
+async function OpenPage(browser, { nRatio = 1, url = PageUrl(), beforeLoad = null, beforeLoadArg = null } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width: 800, height: 600, deviceScaleFactor: nRatio });
   if (beforeLoad)
-    await page.evaluateOnNewDocument(beforeLoad);
+    await page.evaluateOnNewDocument(beforeLoad, beforeLoadArg);
   await page.goto(url);
   return page;
 }
@@ -67,6 +75,7 @@ async function Shown(page) {
       x1: document.getElementById("c1022").checked,
       x10: document.getElementById("c1023").checked,
       swatches: [1017, 1018].map((nId) => document.getElementById("c" + nId).getAttribute("src")),
+      swatchNames: [1017, 1018].map((nId) => document.getElementById("c" + nId).alt),
       results: document.getElementById("results").textContent,
       focus: document.activeElement ? document.activeElement.id : "",
     };
@@ -91,18 +100,17 @@ async function Expect(page, state, nRatio, szStep) {
   const reference = Reference(state, nRatio);
   assert.deepEqual(shown.positions, state.positions, `${szStep}: slider positions`);
   assert.deepEqual(shown.readouts, reference.readouts, `${szStep}: readouts`);
-  assert.deepEqual(shown.valueTexts, [
-    `${reference.readouts[0]} ohms`, `${reference.readouts[1]} microhenries`, `${reference.readouts[2]} microfarads`,
-  ], `${szStep}: slider value texts`);
-  assert.equal(shown.results, `Z ${reference.readouts[3]} ohms, phase ${reference.readouts[4]} degrees`,
-               `${szStep}: live region`);
+  assert.deepEqual(shown.valueTexts, reference.valueTexts, `${szStep}: slider value texts`);
+  assert.equal(shown.results, reference.results, `${szStep}: live region`);
   assert.deepEqual(shown.shown, state.shown, `${szStep}: check boxes`);
   assert.deepEqual([shown.constantV, shown.constantI], [state.mode === "V", state.mode === "I"], `${szStep}: source`);
-  assert.deepEqual([shown.x1, shown.x10], [state.fullScale === 1.5, state.fullScale === 15], `${szStep}: scale`);
-  const white = "bitmap_131.png";
-  const red = "bitmap_134.png";
-  assert.deepEqual(shown.swatches, state.mode === "V" ? [white, red] : [red, white], `${szStep}: legend`);
-  assert.deepEqual([shown.cssWidth, shown.cssHeight], [kPlotWidth, kPlotHeight], `${szStep}: canvas in CSS pixels`);
+  assert.deepEqual([shown.x1, shown.x10], [state.fullScale === kScaleX1, state.fullScale === kScaleX10],
+                   `${szStep}: scale`);
+  const legend = kModel.traces.slice(0, 2).map((trace) => trace.legend[state.mode === "V" ? "constantV" : "constantI"]);
+  assert.deepEqual(shown.swatches, legend.map((entry) => `bitmap_${entry.picture}.png`), `${szStep}: legend`);
+  assert.deepEqual(shown.swatchNames, legend.map((entry) => entry.name), `${szStep}: legend's names`);
+  assert.deepEqual([shown.cssWidth, shown.cssHeight], [kModel.plot.width, kModel.plot.height],
+                   `${szStep}: canvas in CSS pixels`);
   assert.deepEqual([shown.width, shown.height], [reference.width, reference.height], `${szStep}: canvas size`);
   assert.ok(shown.pixels.equals(reference.pixels),
             `${szStep}: canvas differs from the native composite, ${FirstDifference(shown.pixels, reference.pixels, reference.width)}`);
@@ -201,7 +209,8 @@ describe("the page opened from disk", () => {
     });
     assert.deepEqual(rects.client, [629, 380]);
     assert.deepEqual(rects.frame, [110, 68, 377, 226]);
-    assert.deepEqual(rects.plot, [113, 71, 371, 220]);
+    const nInset = kModel.plot.inset;
+    assert.deepEqual(rects.plot, [rects.frame[0] + nInset, rects.frame[1] + nInset, kModel.plot.width, kModel.plot.height]);
     assert.deepEqual(rects.schematic, [12, 78, 83, 130]);
     assert.deepEqual(rects.logo, [23, 340, 79, 32]);
     assert.deepEqual(rects.swatches.map(([, , nWidth, nHeight]) => [nWidth, nHeight]), Array(5).fill([26, 26]));
@@ -216,8 +225,8 @@ describe("the page opened from disk", () => {
     const state = StartState();
 
     const sliderSteps = [
-      ["ArrowRight", 0, 101], ["ArrowLeft", 0, 100], ["ArrowLeft", 0, 99], ["PageUp", 0, 119],
-      ["PageDown", 0, 99], ["End", 0, 200], ["Home", 0, 0],
+      ["ArrowRight", 0, 101], ["ArrowLeft", 0, 100], ["ArrowLeft", 0, 99], ["PageUp", 0, 99 + kPageStep],
+      ["PageDown", 0, 99], ["End", 0, 200], ["Home", 0, 0], ["PageDown", 0, 0], ["PageUp", 0, kPageStep],
     ];
     for (const [szKey, nSlider, nPosition] of sliderSteps) {
       await Press(page, szKey);
@@ -261,7 +270,7 @@ describe("the page opened from disk", () => {
 
     await TabTo(page, "c1022");
     await Press(page, "ArrowDown");
-    state.fullScale = 15;
+    state.fullScale = kScaleX10;
     await Expect(page, state, 1, "ArrowDown to x10");
 
     // The About box: opened by Enter and by Space, closed by Escape, Enter and its button.
@@ -289,9 +298,9 @@ describe("the page opened from disk", () => {
       ["#c1004", () => { state.shown[1] = true; }],
       ["#c1014", () => { state.mode = "I"; }],
       ["#c1014", () => {}],
-      ["#c1023", () => { state.fullScale = 15; }],
+      ["#c1023", () => { state.fullScale = kScaleX10; }],
       ["#c1013", () => { state.mode = "V"; }],
-      ["#c1022", () => { state.fullScale = 1.5; }],
+      ["#c1022", () => { state.fullScale = kScaleX1; }],
     ];
     for (const [szSelector, change] of clicks) {
       await page.click(szSelector);
@@ -327,9 +336,9 @@ describe("the page opened from disk", () => {
     await WaitUntilReady(page);
     const state = StartState();
     const shown = await Expect(page, state, 2, "start at ratio 2");
-    assert.deepEqual([shown.width, shown.height], [742, 440]);
+    assert.deepEqual([shown.width, shown.height], [2 * kModel.plot.width, 2 * kModel.plot.height]);
     await Press(page, "PageDown");
-    state.positions[0] = 80;
+    state.positions[0] -= kPageStep;
     await Expect(page, state, 2, "R slider, PageDown");
     await page.click("#c1014");
     state.mode = "I";
@@ -369,7 +378,8 @@ describe("the page opened from disk", () => {
     const sliders = nodes.filter((node) => node.role?.value === "slider");
     assert.deepEqual(sliders.map((node) => [node.name.value, node.value.value, property(node, "valuemin"),
                                             property(node, "valuemax")]),
-                     [["R (Ohms)", 101, 0, 200], ["L (uH)", 100, 0, 200], ["C (uF)", 100, 0, 200]]);
+                     [["R (Ohms)", 101], ["L (uH)", 100], ["C (uF)", 100]].map(
+                       ([szName, nValue], i) => [szName, nValue, kModel.sliders[i].min, kModel.sliders[i].max]));
     assert.deepEqual(named("checkbox"), kTraces);
     assert.deepEqual(named("textbox"), ["R: Ohms", "L: uH", "C: uF", "Z: Ohms", "Phase: Degrees"]);
     assert.deepEqual(named("radio"), ["Constant V", "Constant I", "x1", "x10"]);
@@ -380,7 +390,9 @@ describe("the page opened from disk", () => {
                                           node.role?.value !== "InlineTextBox");
     assert.equal(regions.length, 1, "one polite live region");
     const texts = nodes.filter((node) => regions[0].childIds?.includes(node.nodeId)).map((node) => node.name?.value);
-    assert.deepEqual(texts, ["Z 1.0 ohms, phase 0.0 degrees"]);
+    const state = StartState();
+    state.positions[0] += 1;
+    assert.deepEqual(texts, [Reference(state, 1).results]);
     await page.close();
   });
 
@@ -400,6 +412,35 @@ describe("the page opened from disk", () => {
     await Expect(page, StartState(), 1, "started again");
     await page.close();
   });
+
+  // An engine that cannot start, and one that cannot make its layers: a message, not a blank plot.
+  for (const [szCase, szFault, pattern] of [
+    ["an engine that does not start", "start", /could not start its engine/],
+    ["layers that cannot be made", "create", /cannot draw its plot/],
+  ]) {
+    test(`tells of ${szCase} in the page`, async () => {
+      const page = await OpenPage(chromium.browser, {
+        beforeLoad: (szWhich) => {
+          let create;
+          Object.defineProperty(globalThis, "createSinoraEngine", {
+            configurable: true,
+            get: () => (szWhich === "start" ? () => Promise.reject(new Error("no engine")) : () => create().then(
+              (engine) => Object.assign(engine, { _sinora_create: () => 0 }))),
+            set: (value) => { create = value; },
+          });
+        },
+        beforeLoadArg: szFault,
+      });
+      await page.waitForSelector("#message:not([hidden])");
+      const shown = await page.evaluate(() => ({
+        message: document.getElementById("message").textContent,
+        main: document.getElementById("main").hidden,
+      }));
+      assert.match(shown.message, pattern);
+      assert.equal(shown.main, true);
+      await page.close();
+    });
+  }
 
   test("tells a browser without WebAssembly so in the page", async () => {
     const page = await OpenPage(chromium.browser, { beforeLoad: () => { delete globalThis.WebAssembly; } });

@@ -1,0 +1,24 @@
+#pragma once
+
+// Where the plot lies in its frame, and how many pixels its layers have on a screen.
+namespace model {
+
+// The frame's sunken edge and the line inside it; the plot lies within both.
+inline constexpr int kFrameEdgeWidth = 2;
+inline constexpr int kFrameLineWidth = 1;
+inline constexpr int kPlotInset = kFrameEdgeWidth + kFrameLineWidth;
+
+// The engine's layers for a plot of a size in the window's pixels, on a screen with dRatio
+// device pixels to a pixel: one layer pixel per device pixel, so that the plot stays sharp, and
+// pens the nearest whole number of times as wide (at least once), so that its lines weigh on
+// screen what they weigh at a ratio of 1. Halves round up.
+struct PlotResolution {
+    int nWidth;
+    int nHeight;
+    int nPenScale;
+    friend bool operator==(const PlotResolution&, const PlotResolution&) = default;
+};
+
+[[nodiscard]] PlotResolution ResolutionOf(int nWidth, int nHeight, double dRatio);
+
+} // namespace model

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "res/resource.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The plot's two vertical scales: the button that chooses each and the full scale it sets, in
+// units of the source amplitude above and below the zero line.
+namespace model {
+
+struct ScaleInfo {
+    int nButtonId;
+    double dFullScale;
+    // "x1", as the button reads.
+    std::string_view szName;
+};
+
+inline constexpr std::array<ScaleInfo, 2> kScales{{
+    {IDC_SCALE_X1, 1.5, "x1"},
+    {IDC_SCALE_X10, 15.0, "x10"},
+}};
+
+// "scale x1" for a full scale that a button sets, else "full scale 2.5".
+[[nodiscard]] std::string ScaleName(double dFullScale);
+
+} // namespace model

@@ -1,0 +1,94 @@
+// The window's controls in the page, bound to the engine by the front model's data (kModel, from
+// model.js): the sliders and their readouts, the check boxes of the traces, the source and scale
+// buttons and the legend. Each user action makes the same engine call the desktop window makes,
+// then onChange answers the engine.
+"use strict";
+
+function Controls(engine, onChange) {
+  const text = (pText) => engine.UTF8ToString(pText);
+  const control = (nId) => document.getElementById("c" + nId);
+
+  // A slider's readout and value text follow its position, and the engine its value.
+  function MoveSlider(slider, nPosition) {
+    const input = control(slider.id);
+    input.value = String(nPosition);
+    control(slider.readoutId).value = text(engine._sinora_readout_text(nPosition));
+    input.setAttribute("aria-valuetext", text(engine._sinora_value_text(slider.index, nPosition)));
+    engine._sinora_move_slider(slider.index, nPosition);
+    onChange();
+  }
+
+  // Page Up and Page Down move a slider by the model's page step, as on the desktop; the browser's
+  // own step for a range input is a tenth of the range.
+  const kPageKeys = { PageUp: 1, PageDown: -1 };
+  function OnSliderKey(slider, event) {
+    const nDirection = kPageKeys[event.key];
+    if (nDirection === undefined || event.altKey || event.ctrlKey || event.metaKey)
+      return;
+    event.preventDefault();
+    const nPosition = Math.min(slider.max, Math.max(slider.min, Number(control(slider.id).value) +
+                                                                nDirection * slider.pageStep));
+    MoveSlider(slider, nPosition);
+  }
+
+  function ShowLegend(bConstantV) {
+    for (const trace of kModel.traces) {
+      if (!trace.followsSource)
+        continue;
+      const legend = bConstantV ? trace.legend.constantV : trace.legend.constantI;
+      const swatch = control(trace.swatchId);
+      swatch.src = "bitmap_" + legend.picture + ".png";
+      swatch.alt = legend.name;
+    }
+  }
+
+  function OnSource(bConstantV) {
+    ShowLegend(bConstantV);
+    if (bConstantV)
+      engine._sinora_set_constant_v(1);
+    else
+      engine._sinora_set_constant_i(1);
+    onChange();
+  }
+
+  for (const slider of kModel.sliders) {
+    const input = control(slider.id);
+    input.addEventListener("input", () => MoveSlider(slider, Number(input.value)));
+    input.addEventListener("keydown", (event) => OnSliderKey(slider, event));
+  }
+  for (const trace of kModel.traces) {
+    const box = control(trace.showId);
+    box.addEventListener("click", () => {
+      engine._sinora_show_trace(trace.index, box.checked ? 1 : 0);
+      onChange();
+    });
+  }
+  control(kModel.source.constantVId).addEventListener("click", () => OnSource(true));
+  control(kModel.source.constantIId).addEventListener("click", () => OnSource(false));
+  for (const scale of kModel.scales) {
+    control(scale.id).addEventListener("click", () => {
+      engine._sinora_set_full_scale(scale.fullScale);
+      onChange();
+    });
+  }
+
+  return {
+    // Sets the controls to the start, as the desktop window sets itself up. A new engine already
+    // holds the start's visibility, mode and scale, so only the controls are set to match, which
+    // spares the engine redrawing the same layers before the first paint.
+    ShowStart() {
+      for (const slider of kModel.sliders) {
+        control(slider.id).value = String(slider.start);
+        control(slider.readoutId).value = text(engine._sinora_readout_text(slider.start));
+      }
+      for (const trace of kModel.traces)
+        control(trace.showId).checked = kModel.start.shown;
+      control(kModel.source.constantVId).checked = kModel.start.constantV;
+      control(kModel.source.constantIId).checked = !kModel.start.constantV;
+      control(kModel.start.scaleId).checked = true;
+    },
+    FocusFirst() {
+      control(kModel.sliders[0].id).focus();
+    },
+  };
+}
