@@ -1,45 +1,89 @@
 #include "ui/frame_static.h"
 
+#include "ui/device_lines.h"
+
 #include <QPainter>
 #include <QPalette>
+
+#include <array>
 
 namespace {
 
 constexpr int kClientEdgeWidth = 2;
 
-// Lines are filled strips of whole pixels rather than a pen's strokes: a strip covers exactly its
-// own pixels at any whole device pixel ratio, where a stroke is centred on the pixel edge and would
-// cover half of each neighbour instead.
+// Where a strip's edge lies across a frame: so many lines in from the frame's near edge (left or
+// top) or from its far edge (right or bottom). Lines are filled strips of whole device pixels laid
+// from the frame's edges (CDeviceLines), so that every side's lines are as heavy as the other
+// sides' at any device pixel ratio.
+struct Edge {
+    bool bFar;
+    int nLines;
+};
 
-// The sunken edge of a client area, two lines: shadow and dark shadow above and left, light and
-// midlight below and right, each later line drawn over the corners of the earlier ones.
-void DrawSunkenEdge(QPainter& painter, const QRect& rc, const QPalette& palette)
+constexpr Edge Near(int nLines)
 {
-    const int x = rc.x();
-    const int y = rc.y();
-    const int w = rc.width();
-    const int h = rc.height();
-    const QColor crOuterTopLeft = palette.color(QPalette::Dark);
-    const QColor crOuterBottomRight = palette.color(QPalette::Light);
-    const QColor crInnerTopLeft = palette.color(QPalette::Shadow);
-    const QColor crInnerBottomRight = palette.color(QPalette::Midlight);
-    painter.fillRect(x, y, 1, h - 1, crOuterTopLeft);
-    painter.fillRect(x, y, w - 1, 1, crOuterTopLeft);
-    painter.fillRect(x, y + h - 1, w, 1, crOuterBottomRight);
-    painter.fillRect(x + w - 1, y, 1, h, crOuterBottomRight);
-    painter.fillRect(x + 1, y + 1, 1, h - 3, crInnerTopLeft);
-    painter.fillRect(x + 1, y + 1, w - 3, 1, crInnerTopLeft);
-    painter.fillRect(x + 1, y + h - 2, w - 2, 1, crInnerBottomRight);
-    painter.fillRect(x + w - 2, y + 1, 1, h - 2, crInnerBottomRight);
+    return {false, nLines};
 }
 
-// A 1-pixel line just inside rc.
-void DrawFrameLine(QPainter& painter, const QRect& rc, const QColor& cr)
+constexpr Edge Far(int nLines)
 {
-    painter.fillRect(rc.x(), rc.y(), rc.width(), 1, cr);
-    painter.fillRect(rc.x(), rc.y() + rc.height() - 1, rc.width(), 1, cr);
-    painter.fillRect(rc.x(), rc.y(), 1, rc.height(), cr);
-    painter.fillRect(rc.x() + rc.width() - 1, rc.y(), 1, rc.height(), cr);
+    return {true, nLines};
+}
+
+// One line of a frame: the device pixels from its left edge to its right edge and from its top
+// edge to its bottom edge, each counted from one of the frame's edges.
+struct Strip {
+    Edge left;
+    Edge top;
+    Edge right;
+    Edge bottom;
+};
+
+void FillStrip(QPainter& painter, const CDeviceLines& lines, const QRect& rc, const Strip& strip, const QColor& cr)
+{
+    const auto column = [&](Edge edge) {
+        return edge.bFar ? lines.X(rc.x() + rc.width(), -edge.nLines) : lines.X(rc.x(), edge.nLines);
+    };
+    const auto row = [&](Edge edge) {
+        return edge.bFar ? lines.Y(rc.y() + rc.height(), -edge.nLines) : lines.Y(rc.y(), edge.nLines);
+    };
+    lines.Fill(painter, column(strip.left), row(strip.top), column(strip.right), row(strip.bottom), cr);
+}
+
+// The sunken edge of a client area, two lines: dark and shadow above and left, light and midlight
+// below and right, each later line drawn over the corners of the earlier ones.
+void DrawSunkenEdge(QPainter& painter, const CDeviceLines& lines, const QRect& rc, const QPalette& palette)
+{
+    struct EdgeLine {
+        Strip strip;
+        QPalette::ColorRole eRole;
+    };
+    constexpr std::array<EdgeLine, 8> kLines{{
+        {{Near(0), Near(0), Near(1), Far(1)}, QPalette::Dark},
+        {{Near(0), Near(0), Far(1), Near(1)}, QPalette::Dark},
+        {{Near(0), Far(1), Far(0), Far(0)}, QPalette::Light},
+        {{Far(1), Near(0), Far(0), Far(0)}, QPalette::Light},
+        {{Near(1), Near(1), Near(2), Far(2)}, QPalette::Shadow},
+        {{Near(1), Near(1), Far(2), Near(2)}, QPalette::Shadow},
+        {{Near(1), Far(2), Far(1), Far(1)}, QPalette::Midlight},
+        {{Far(2), Near(1), Far(1), Far(1)}, QPalette::Midlight},
+    }};
+    for (const EdgeLine& line : kLines)
+        FillStrip(painter, lines, rc, line.strip, palette.color(line.eRole));
+}
+
+// A 1-line frame nInset lines inside rc.
+void DrawFrameLine(QPainter& painter, const CDeviceLines& lines, const QRect& rc, int nInset, const QColor& cr)
+{
+    const int n = nInset;
+    const std::array<Strip, 4> sides{{
+        {Near(n), Near(n), Far(n), Near(n + 1)},
+        {Near(n), Far(n + 1), Far(n), Far(n)},
+        {Near(n), Near(n), Near(n + 1), Far(n)},
+        {Far(n + 1), Near(n), Far(n), Far(n)},
+    }};
+    for (const Strip& side : sides)
+        FillStrip(painter, lines, rc, side, cr);
 }
 
 } // namespace
@@ -54,11 +98,9 @@ CFrameStatic::CFrameStatic(Line eLine, bool bClientEdge, QWidget* pParent)
 void CFrameStatic::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QRect rcLine = rect();
-    if (m_bClientEdge) {
-        DrawSunkenEdge(painter, rect(), palette());
-        rcLine.adjust(kClientEdgeWidth, kClientEdgeWidth, -kClientEdgeWidth, -kClientEdgeWidth);
-    }
-    DrawFrameLine(painter, rcLine,
+    const CDeviceLines lines(painter);
+    if (m_bClientEdge)
+        DrawSunkenEdge(painter, lines, rect(), palette());
+    DrawFrameLine(painter, lines, rect(), m_bClientEdge ? kClientEdgeWidth : 0,
                   m_eLine == Line::Black ? palette().color(QPalette::WindowText) : palette().color(QPalette::Base));
 }

@@ -1,5 +1,7 @@
 #include "ui/tick_slider.h"
 
+#include "ui/device_lines.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +13,8 @@
 
 namespace {
 
-// Length of a tick mark, in pixels, counted up from the slider's bottom edge.
+// Length of a tick mark, in pixels at a ratio of 1 and in lines (CDeviceLines) at any other,
+// counted up from the slider's bottom row.
 constexpr int kTickLength = 3;
 
 [[nodiscard]] ScrollCode CodeOfAction(int nAction)
@@ -124,13 +127,18 @@ void CTickSlider::paintEvent(QPaintEvent*)
     option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
 
-    // Each tick stands under the centre of the thumb as the style places it at the tick's position.
-    const int nBottom = rect().bottom();
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    // Each tick stands under the centre of the thumb as the style places it at the tick's position,
+    // where a one-pixel pen's line through the pixels of the bottom kTickLength rows would lie (half a
+    // pixel round each pixel's point), snapped to one line wide and kTickLength lines tall.
+    const CDeviceLines lines(painter);
+    const qreal dBottomEdge = rect().bottom() + 0.5;
+    const int nTop = lines.Y(dBottomEdge, -kTickLength);
+    const int nBottom = lines.Y(dBottomEdge, 0);
+    const QColor cr = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
     for (const int nTic : m_vecTics) {
         option.sliderPosition = nTic;
         const int x = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this).center().x();
-        painter.drawLine(x, nBottom - kTickLength + 1, x, nBottom);
+        lines.Fill(painter, lines.X(x - 0.5, 0), nTop, lines.X(x - 0.5, 1), nBottom, cr);
     }
 }
 

@@ -1,6 +1,7 @@
 // The window on the screens people use: run once at each device pixel ratio (QT_SCALE_FACTOR), and
 // once with the fonts at 144 dots per inch and no scaling (dpi144.json). Every swatch and frame is
-// whole, every line of the schematic is as heavy as every other, the schematic stands out from a
+// whole, every line of the schematic is as heavy as every other, each line of the plot's frame and
+// each tick of a slider is as heavy as every other, the schematic stands out from a
 // dark face as from a light one, and the control with the keyboard focus shows a ring.
 
 #include "res/dialog_units.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -202,6 +204,36 @@ void VerifyRingOnEachControl(CTemplateDialog& dlg)
     QVERIFY(nControls > 0);
 }
 
+// How many device pixels thick every thin line of the window is: one pixel of the window, the ratio
+// rounded, at least 1.
+[[nodiscard]] int LineWeight(const QWidget& window)
+{
+    return std::max(1, qRound(window.devicePixelRatio()));
+}
+
+// The colours met from ptFrom on in steps of ptStep over nSteps device pixels, each with the length
+// of its run.
+[[nodiscard]] std::vector<std::pair<QRgb, int>> ColourRuns(const QImage& image, QPoint ptFrom, QPoint ptStep, int nSteps)
+{
+    std::vector<std::pair<QRgb, int>> vecRuns;
+    for (int n = 0; n < nSteps; ++n) {
+        const QRgb cr = image.pixel(ptFrom + ptStep * n);
+        if (!vecRuns.empty() && vecRuns.back().first == cr)
+            ++vecRuns.back().second;
+        else
+            vecRuns.emplace_back(cr, 1);
+    }
+    return vecRuns;
+}
+
+[[nodiscard]] QString RunsText(const std::vector<std::pair<QRgb, int>>& vecRuns)
+{
+    QString szRuns;
+    for (const auto& [cr, nLength] : vecRuns)
+        szRuns += QStringLiteral("%1 x %2, ").arg(cr, 8, 16).arg(nLength);
+    return szRuns;
+}
+
 } // namespace
 
 class TestScreenRatios : public QObject {
@@ -209,6 +241,10 @@ class TestScreenRatios : public QObject {
 private slots:
     void drawsEverySwatchAndItsBorderWhole();
     void drawsThePlotFramesEdgesWhole();
+    void drawsEachLineOfThePlotFrameEquallyHeavyOnEverySide_data();
+    void drawsEachLineOfThePlotFrameEquallyHeavyOnEverySide();
+    void drawsEveryTickOfASliderEquallyWide_data();
+    void drawsEveryTickOfASliderEquallyWide();
     void keepsEachCheckBoxInsideItsSwatch();
     void drawsEveryLineOfTheSchematicEquallyHeavy_data();
     void drawsEveryLineOfTheSchematicEquallyHeavy();
@@ -291,6 +327,110 @@ void TestScreenRatios::drawsThePlotFramesEdgesWhole()
     for (int y = rc.top() + nCorner; y <= rc.bottom() - nCorner; ++y) {
         verifySide(QPoint(rc.left(), y), QPoint(1, 0), crDark, crShadow);
         verifySide(QPoint(rc.right(), y), QPoint(-1, 0), crLight, crMidlight);
+    }
+}
+
+void TestScreenRatios::drawsEachLineOfThePlotFrameEquallyHeavyOnEverySide_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("top") << 0;
+    QTest::newRow("bottom") << 1;
+    QTest::newRow("left") << 2;
+    QTest::newRow("right") << 3;
+}
+
+void TestScreenRatios::drawsEachLineOfThePlotFrameEquallyHeavyOnEverySide()
+{
+    QFETCH(int, side);
+    ShownDialog fixture;
+    QWidget* pFrame = fixture.Item(IDC_PLOT_FRAME);
+    const QRect rc = DeviceRect(pFrame->geometry(), fixture.dlg.devicePixelRatio());
+    const QImage window = WindowPixels(fixture.dlg);
+    const QPalette palette = pFrame->palette();
+    const int nWeight = LineWeight(fixture.dlg);
+    // Crossed from outside, the side shows its outer edge line, its inner edge line and the frame
+    // line, each exactly one line's weight, and then the plot: the same on the opposite side.
+    struct Side {
+        bool bHorizontal;
+        bool bFar;
+        QPalette::ColorRole eOuter;
+        QPalette::ColorRole eInner;
+    };
+    constexpr std::array<Side, 4> kSides{{
+        {true, false, QPalette::Dark, QPalette::Shadow},
+        {true, true, QPalette::Light, QPalette::Midlight},
+        {false, false, QPalette::Dark, QPalette::Shadow},
+        {false, true, QPalette::Light, QPalette::Midlight},
+    }};
+    const Side& sideNow = kSides[static_cast<std::size_t>(side)];
+    const QPoint ptInward = (sideNow.bHorizontal ? QPoint(0, 1) : QPoint(1, 0)) * (sideNow.bFar ? -1 : 1);
+    const std::vector<QRgb> vecLines = {palette.color(sideNow.eOuter).rgb(), palette.color(sideNow.eInner).rgb(),
+                                        palette.color(QPalette::Base).rgb()};
+    // The corners, where the lines of two sides meet, are left out.
+    const int nCorner = 3 * nWeight;
+    const int nFrom = (sideNow.bHorizontal ? rc.left() : rc.top()) + nCorner;
+    const int nTo = (sideNow.bHorizontal ? rc.right() : rc.bottom()) - nCorner;
+    for (int n = nFrom; n <= nTo; ++n) {
+        const int nEdge = sideNow.bHorizontal ? (sideNow.bFar ? rc.bottom() : rc.top())
+                                              : (sideNow.bFar ? rc.right() : rc.left());
+        const QPoint ptEdge = sideNow.bHorizontal ? QPoint(n, nEdge) : QPoint(nEdge, n);
+        // (The plot may show its ground or a trace of any colour right inside the frame line.)
+        const auto vecRuns = ColourRuns(window, ptEdge, ptInward, 3 * nWeight);
+        bool bWhole = vecRuns.size() == 3;
+        for (std::size_t i = 0; bWhole && i < vecLines.size(); ++i)
+            bWhole = vecRuns[i].first == vecLines[i] && vecRuns[i].second == nWeight;
+        if (!bWhole)
+            QFAIL(qPrintable(QStringLiteral("at device pixel %1 across: %2expected 3 lines of %3")
+                                 .arg(n).arg(RunsText(vecRuns)).arg(nWeight)));
+    }
+}
+
+void TestScreenRatios::drawsEveryTickOfASliderEquallyWide_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::newRow("R") << IDC_SLIDER_R;
+    QTest::newRow("L") << IDC_SLIDER_L;
+    QTest::newRow("C") << IDC_SLIDER_C;
+}
+
+void TestScreenRatios::drawsEveryTickOfASliderEquallyWide()
+{
+    QFETCH(int, id);
+    ShownDialog fixture;
+    CTickSlider* pSlider = fixture.Slider(id);
+    const QRect rc = DeviceRect(pSlider->geometry(), fixture.dlg.devicePixelRatio());
+    const QImage window = WindowPixels(fixture.dlg);
+    const QRgb crTick = pSlider->palette().color(QPalette::WindowText).rgb();
+    const int nWeight = LineWeight(fixture.dlg);
+    // The ticks' bottom row: the lowest with any of their colour, a line or less above the slider's
+    // bottom edge.
+    int yBase = rc.bottom();
+    const auto anyTick = [&](int y) {
+        for (int x = rc.left(); x <= rc.right(); ++x)
+            if (window.pixel(x, y) == crTick)
+                return true;
+        return false;
+    };
+    while (yBase > rc.bottom() - nWeight && !anyTick(yBase))
+        --yBase;
+    // Along that row, each tick is one line wide; up from there, three lines tall, with the ground
+    // above it.
+    int nTicks = 0;
+    for (const auto& [cr, nLength] : ColourRuns(window, QPoint(rc.left(), yBase), QPoint(1, 0), rc.width())) {
+        if (cr != crTick)
+            continue;
+        ++nTicks;
+        if (nLength != nWeight)
+            QFAIL(qPrintable(QStringLiteral("tick %1: %2 device pixels wide, expected %3").arg(nTicks).arg(nLength).arg(nWeight)));
+    }
+    QCOMPARE(nTicks, static_cast<int>(pSlider->Tics().size()));
+    for (int x = rc.left(); x <= rc.right(); ++x) {
+        if (window.pixel(x, yBase) != crTick)
+            continue;
+        const auto vecRuns = ColourRuns(window, QPoint(x, yBase), QPoint(0, -1), 3 * nWeight + 1);
+        if (vecRuns.size() != 2 || vecRuns[0].second != 3 * nWeight)
+            QFAIL(qPrintable(QStringLiteral("device column %1 up from the ticks' row: %2expected a tick of %3")
+                                 .arg(x).arg(RunsText(vecRuns)).arg(3 * nWeight)));
     }
 }
 
