@@ -8,4 +8,4 @@ build_dir=${1:-"$top/build"}
 "$top/scripts/install-deps.sh"
 cmake -S "$top" -B "$build_dir" -DSINORA_BUILD_WINDOW=ON -DSINORA_BUILD_TESTS=OFF -DSINORA_BUILD_BENCH=OFF
 cmake --build "$build_dir" --parallel "$(nproc)" --target sinora
-exec "$build_dir/ui/sinora"
+exec "$build_dir/startup/sinora"

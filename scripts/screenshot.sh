@@ -8,7 +8,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-"$top/build"}
 picture=${2:-"$top/docs/sinora.png"}
-program="$build_dir/ui/sinora"
+program="$build_dir/startup/sinora"
 if [ ! -x "$program" ]; then
   echo "screenshot.sh: no program at $program; build it first (scripts/run.sh or scripts/build.sh)" >&2
   exit 1
