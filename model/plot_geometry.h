@@ -21,4 +21,8 @@ struct PlotResolution {
 
 [[nodiscard]] PlotResolution ResolutionOf(int nWidth, int nHeight, double dRatio);
 
+// Pixels kept clear between the cursor's line and its label, so that the label never hides the
+// traces where they cross the line, which are what the label reads.
+inline constexpr int kCursorLabelGap = 8;
+
 } // namespace model

@@ -2,8 +2,14 @@
 
 #include "engine/readout_format.h"
 
-
 namespace model {
+
+namespace {
+
+constexpr std::string_view kAngleHeader = "Angle [\u00B0]";
+constexpr std::string_view kTimeHeader = "Time [\u00B5s]";
+
+} // namespace
 
 std::vector<const TraceInfo*> ShownTraces(const CWaveformPlot& plot)
 {
@@ -46,13 +52,13 @@ std::vector<ReadingLine> ReadingAt(const CWaveformPlot& plot, int nColumn)
 std::string TableOf(const CWaveformPlot& plot)
 {
     const std::vector<const TraceInfo*> vShown = ShownTraces(plot);
-    std::string szTable = "Angle (degrees)";
+    std::string szTable = std::string(kAngleHeader) + '\t' + std::string(kTimeHeader);
     for (const TraceInfo* pTrace : vShown)
-        szTable += '\t' + std::string(pTrace->szName) + " (" + std::string(pTrace->szUnitWord) + ')';
+        szTable += '\t' + std::string(pTrace->szName) + " [" + std::string(pTrace->szUnit) + ']';
     szTable += '\n';
     for (int nColumn = 0; nColumn < plot.Width(); ++nColumn) {
         const double x = nColumn;
-        szTable += readout::ShortestText(DegreesAt(plot, x));
+        szTable += readout::ShortestText(DegreesAt(plot, x)) + '\t' + readout::ShortestText(MicrosecondsAt(plot, x));
         for (const TraceInfo* pTrace : vShown)
             szTable += '\t' + readout::ShortestText(plot.ValueOf(pTrace->eTrace, x));
         szTable += '\n';

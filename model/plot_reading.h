@@ -30,9 +30,10 @@ struct ReadingLine {
 };
 [[nodiscard]] std::vector<ReadingLine> ReadingAt(const CWaveformPlot& plot, int nColumn);
 
-// A header row, then one row for each layer column: the source's angle in degrees, then the value
-// of each shown waveform in the legend's order, tab-separated, numbers as readout::ShortestText
-// writes them. Rows end in "\n".
+// A header row, then one row for each layer column: the source's angle in degrees, the time in
+// microseconds, then the value of each shown waveform in the legend's order, tab-separated,
+// numbers as readout::ShortestText writes them. Rows end in "\n". Each header is a name and its
+// unit in brackets, as spreadsheets label columns: "Angle [°]", "Time [µs]", "V(L) [V]".
 [[nodiscard]] std::string TableOf(const CWaveformPlot& plot);
 
 } // namespace model

@@ -220,14 +220,16 @@ void TestPlotReadout::copiesThePictureAndTheTable()
     const QStringList vRows = pData->text().split(QLatin1Char('\n'));
     QCOMPARE(vRows.size(), plot.Width() + 2);
     QCOMPARE(vRows.last(), QString());
-    QCOMPARE(vRows[0], QStringLiteral("Angle (degrees)\tV (in) (volts)\tI (in) (amperes)\tV(R) (volts)\tV(L) (volts)"));
+    QCOMPARE(vRows[0], QString::fromUtf8("Angle [\u00B0]\tTime [\u00B5s]\tV (in) [V]\tI (in) [A]\tV(R) [V]\tV(L) [V]"));
     const std::vector<const TraceColumn*> vVisible = fixture.Visible();
     for (int x = 0; x < plot.Width(); ++x) {
         const QStringList vCells = vRows[x + 1].split(QLatin1Char('\t'));
-        QCOMPARE(vCells.size(), static_cast<qsizetype>(vVisible.size()) + 1);
+        QCOMPARE(vCells.size(), static_cast<qsizetype>(vVisible.size()) + 2);
         QCOMPARE(vCells[0].toDouble(), x * plot.RadiansPerPixel() * 57.295779513);
+        // At 10^6 radians a second, a microsecond per radian.
+        QCOMPARE(vCells[1].toDouble(), x * plot.RadiansPerPixel());
         for (std::size_t i = 0; i < vVisible.size(); ++i)
-            QCOMPARE(vCells[static_cast<qsizetype>(i) + 1].toDouble(), (plot.*(vVisible[i]->pValue))(x));
+            QCOMPARE(vCells[static_cast<qsizetype>(i) + 2].toDouble(), (plot.*(vVisible[i]->pValue))(x));
     }
 }
 

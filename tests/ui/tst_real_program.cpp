@@ -203,8 +203,8 @@ void TestRealProgram::copiesThePlotToTheDesktopsClipboard()
     QVERIFY2(PlotShowsTraces(image, szWhy), qPrintable(szWhy));
     const QStringList vRows = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     QCOMPARE(vRows.size(), kPlotRect.width() + 2);
-    QCOMPARE(vRows.front(), QStringLiteral("Angle (degrees)\tV (in) (volts)\tI (in) (amperes)\tV(R) (volts)\tV(L) (volts)\tV(C) (volts)"));
-    QCOMPARE(vRows.at(1), QStringLiteral("0\t0\t0\t0\t1\t-1"));
+    QCOMPARE(vRows.front(), QString::fromUtf8("Angle [\u00B0]\tTime [\u00B5s]\tV (in) [V]\tI (in) [A]\tV(R) [V]\tV(L) [V]\tV(C) [V]"));
+    QCOMPARE(vRows.at(1), QStringLiteral("0\t0\t0\t0\t0\t1\t-1"));
 
     QVERIFY(Xdotool({"key", "Escape"}));
     QVERIFY(program.waitForFinished(10000));
