@@ -258,6 +258,9 @@ private:
     void WriteTrackbar(std::ostringstream& out, const ControlTemplate& control, const std::string& szId,
                        const std::string& szPlace)
     {
+        // A screen reader learns of the value as shown, not the position, so that a step that
+        // leaves the shown value as it was is no news: it says a slider's value text again on every
+        // change of its value.
         const int nStart = model::StartPosition();
         std::string szValueText;
         for (const model::SliderInfo& slider : model::kSliders)
@@ -266,6 +269,8 @@ private:
         out << "<div class=\"trackbar\" style=\"" << szPlace << "\">"
             << "<input type=\"range\" id=\"" << szId << "\" min=\"" << model::kMinPosition << "\" max=\""
             << model::kMaxPosition << "\" step=\"" << model::kLineStep << "\" value=\"" << nStart
+            << "\" aria-valuenow=\"" << model::ValueText(nStart) << "\" aria-valuemin=\""
+            << model::ValueText(model::kMinPosition) << "\" aria-valuemax=\"" << model::ValueText(model::kMaxPosition)
             << "\" aria-valuetext=\"" << Escape(szValueText) << "\">"
             << "<span class=\"ticks\" aria-hidden=\"true\">";
         for (const int nTick : slider_scale::TickPositions())

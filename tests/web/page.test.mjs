@@ -34,6 +34,7 @@ async function Shown(page) {
       readouts: [1008, 1009, 1010, 1011, 1012].map(value),
       positions: [1000, 1001, 1002].map((nId) => Number(value(nId))),
       valueTexts: [1000, 1001, 1002].map((nId) => document.getElementById("c" + nId).getAttribute("aria-valuetext")),
+      valueNows: [1000, 1001, 1002].map((nId) => document.getElementById("c" + nId).getAttribute("aria-valuenow")),
       shown: [1003, 1004, 1005, 1006, 1007].map((nId) => document.getElementById("c" + nId).checked),
       constantV: document.getElementById("c1013").checked,
       constantI: document.getElementById("c1014").checked,
@@ -57,6 +58,7 @@ async function Expect(page, state, nRatio, szStep) {
   assert.deepEqual(shown.positions, state.positions, `${szStep}: slider positions`);
   assert.deepEqual(shown.readouts, reference.readouts, `${szStep}: readouts`);
   assert.deepEqual(shown.valueTexts, reference.valueTexts, `${szStep}: slider value texts`);
+  assert.deepEqual(shown.valueNows, reference.readouts.slice(0, 3), `${szStep}: slider values as shown`);
   assert.equal(shown.description, reference.description, `${szStep}: the plot's description`);
   // The live region holds what the last action announced: Z and the phase after a slider, the plot's
   // description after a button (the announcements' own test checks which, and how often).
@@ -342,12 +344,19 @@ describe("the page opened from disk", () => {
     const named = (szRole) => nodes.filter((node) => node.role?.value === szRole).map((node) => node.name.value);
 
     // The protocol reports a slider's value, not its aria-valuetext, which the other tests check
-    // in the page after every step.
+    // in the page after every step: the value as its readout shows it, from the shown least to the
+    // shown most, held as single-precision numbers.
+    const state = StartState();
+    state.positions[0] += 3;
+    const reference = Reference(state, kModel.plot.width, kModel.plot.height, 1);
+    const readoutAt = (nPosition) =>
+      Math.fround(Number(Reference({ ...state, positions: state.positions.map(() => nPosition) }, 10, 10, 1).readouts[0]));
     const sliders = nodes.filter((node) => node.role?.value === "slider");
     assert.deepEqual(sliders.map((node) => [node.name.value, node.value.value, property(node, "valuemin"),
                                             property(node, "valuemax")]),
-                     [["R (Ohms)", 103], ["L (uH)", 100], ["C (uF)", 100]].map(
-                       ([szName, nValue], i) => [szName, nValue, kModel.sliders[i].min, kModel.sliders[i].max]));
+                     ["R (Ohms)", "L (uH)", "C (uF)"].map((szName, i) => [
+                       szName, Math.fround(Number(reference.readouts[i])), readoutAt(kModel.sliders[i].min),
+                       readoutAt(kModel.sliders[i].max)]));
     assert.deepEqual(named("checkbox"), kTraces);
     assert.deepEqual(named("textbox"), ["R: Ohms", "L: uH", "C: uF", "Z: Ohms", "Phase: Degrees"]);
     assert.deepEqual(named("radio"), ["Constant V", "Constant I", "x1", "x10"]);
@@ -358,9 +367,7 @@ describe("the page opened from disk", () => {
                                           node.role?.value !== "InlineTextBox");
     assert.equal(regions.length, 1, "one polite live region");
     const texts = nodes.filter((node) => regions[0].childIds?.includes(node.nodeId)).map((node) => node.name?.value);
-    const state = StartState();
-    state.positions[0] += 3;
-    assert.deepEqual(texts, [Reference(state, kModel.plot.width, kModel.plot.height, 1).results]);
+    assert.deepEqual(texts, [reference.results]);
     await page.close();
   });
 

@@ -9,15 +9,19 @@ function Controls(engine, pictures, onChange) {
   const text = (pText) => engine.UTF8ToString(pText);
   const control = (nId) => document.getElementById("c" + nId);
 
-  // A slider's readout and value text follow its position, and the engine its value. The value
-  // text is set only when it changes: a screen reader says it again on every setting.
+  // A slider's readout and value follow its position, and the engine its value. A screen reader
+  // hears the value as the readout shows it (aria-valuenow) with its value text, both set only when
+  // they change: it speaks again on every change of the value.
   function MoveSlider(slider, nPosition) {
     const input = control(slider.id);
     input.value = String(nPosition);
-    control(slider.readoutId).value = text(engine._sinora_readout_text(nPosition));
+    const szReadout = text(engine._sinora_readout_text(nPosition));
+    control(slider.readoutId).value = szReadout;
     const szValueText = text(engine._sinora_value_text(slider.index, nPosition));
-    if (input.getAttribute("aria-valuetext") !== szValueText)
+    if (input.getAttribute("aria-valuetext") !== szValueText) {
+      input.setAttribute("aria-valuenow", szReadout);
       input.setAttribute("aria-valuetext", szValueText);
+    }
     engine._sinora_move_slider(slider.index, nPosition);
     onChange(kSaid.results);
   }
