@@ -111,7 +111,6 @@ public:
 
     [[nodiscard]] std::string Controls()
     {
-        m_vTextIds.clear();
         std::ostringstream out;
         for (std::size_t i = 0; i < m_controls.size(); ++i)
             if (!m_abWritten.at(i))
@@ -337,7 +336,7 @@ struct WindowHtml {
 }
 
 // The page's own script, in its parts, each file read before the one that uses it.
-constexpr std::array<std::string_view, 7> kScripts = {"layout.js",   "pictures.js", "plot_view.js", "about_box.js",
+constexpr std::array<std::string_view, 7> kScripts = {"layout.js",    "pictures.js", "plot_view.js", "about_box.js",
                                                       "announcer.js", "controls.js", "sinora.js"};
 
 [[nodiscard]] std::string Page()
