@@ -150,11 +150,15 @@ EMSCRIPTEN_KEEPALIVE const char* sinora_phase_text()
 {
     return Kept(readout::Format(readout::DegreesOf(State().owner.Phase())));
 }
-// The sentence the live region speaks: "Z 1.0 ohms, phase 0.0 degrees".
+// Z and the phase in words, as the live region says them after a slider moved: "Z 1.0 ohms, phase 0.0 degrees".
 EMSCRIPTEN_KEEPALIVE const char* sinora_results_text()
 {
     return Kept(model::ResultsSentence(State().owner.Z(), State().owner.Phase()));
 }
+
+// The plot in words, for its description and for what a button that changed it announces:
+// "Constant V source, scale x1. V (in): peak 1.0 volts, the source. ...".
+EMSCRIPTEN_KEEPALIVE const char* sinora_plot_description() { return Kept(model::DescribePlot(State().plot)); }
 
 EMSCRIPTEN_KEEPALIVE int sinora_width() { return State().plot.Composite().Width(); }
 EMSCRIPTEN_KEEPALIVE int sinora_height() { return State().plot.Composite().Height(); }

@@ -9,6 +9,7 @@
 
 #include "engine/readout_format.h"
 #include "engine/slider_scale.h"
+#include "model/listener_texts.h"
 #include "model/plot_geometry.h"
 #include "model/scales.h"
 #include "model/sliders.h"
@@ -117,6 +118,15 @@ public:
         return out.str();
     }
 
+    // The ids of the texts that Controls() wrote, other than labels: what the dialog says.
+    [[nodiscard]] std::string TextIds() const
+    {
+        std::string szIds;
+        for (const std::string& szId : m_vTextIds)
+            szIds += (szIds.empty() ? "" : " ") + szId;
+        return szIds;
+    }
+
 private:
     [[nodiscard]] std::string IdOf(std::size_t nIndex) const
     {
@@ -215,7 +225,8 @@ private:
             out << "<div class=\"plot-frame\" id=\"" << szId << "\" style=\"" << szPlace
                 << ";--frame-edge:" << model::kFrameEdgeWidth << "px;--frame-line:" << model::kFrameLineWidth
                 << "px\"><canvas id=\"plot\" width=\"" << nWidth << "\" height=\"" << nHeight << "\" style=\"width:"
-                << nWidth << "px;height:" << nHeight << "px\" role=\"img\" aria-label=\"Waveforms\"></canvas></div>\n";
+                << nWidth << "px;height:" << nHeight << "px\" role=\"img\" aria-label=\"" << Escape(model::PlotName())
+                << "\" aria-describedby=\"plot-description\"></canvas></div>\n";
             return;
         }
         case style::SS_BLACKFRAME:
@@ -237,13 +248,18 @@ private:
         if (nFor != IDC_STATIC)
             out << "<label class=\"text\" id=\"" << szId << "\" for=\"" << m_szPrefix << 'c' << nFor << "\" style=\""
                 << szPlace << "\">" << szText << "</label>\n";
-        else
+        else {
             out << "<span class=\"text\" id=\"" << szId << "\" style=\"" << szPlace << "\">" << szText << "</span>\n";
+            m_vTextIds.push_back(szId);
+        }
     }
 
     void WriteTrackbar(std::ostringstream& out, const ControlTemplate& control, const std::string& szId,
                        const std::string& szPlace)
     {
+        // A screen reader learns of the value as shown, not the position, so that a step that
+        // leaves the shown value as it was is no news: it says a slider's value text again on every
+        // change of its value.
         const int nStart = model::StartPosition();
         std::string szValueText;
         for (const model::SliderInfo& slider : model::kSliders)
@@ -252,6 +268,8 @@ private:
         out << "<div class=\"trackbar\" style=\"" << szPlace << "\">"
             << "<input type=\"range\" id=\"" << szId << "\" min=\"" << model::kMinPosition << "\" max=\""
             << model::kMaxPosition << "\" step=\"" << model::kLineStep << "\" value=\"" << nStart
+            << "\" aria-valuenow=\"" << model::ValueText(nStart) << "\" aria-valuemin=\""
+            << model::ValueText(model::kMinPosition) << "\" aria-valuemax=\"" << model::ValueText(model::kMaxPosition)
             << "\" aria-valuetext=\"" << Escape(szValueText) << "\">"
             << "<span class=\"ticks\" aria-hidden=\"true\">";
         for (const int nTick : slider_scale::TickPositions())
@@ -295,26 +313,36 @@ private:
     std::span<const ControlTemplate> m_controls;
     std::string m_szPrefix;
     std::vector<bool> m_abWritten = std::vector<bool>(m_controls.size(), false);
+    std::vector<std::string> m_vTextIds;
+};
+
+// A window's HTML, and the ids of the texts it says, for a dialog to be described by.
+struct WindowHtml {
+    std::string szHtml;
+    std::string szTextIds;
 };
 
 // The window: a caption bar over the client area of the template's size.
-[[nodiscard]] std::string Window(const res::DialogTemplate& dialog, const std::string& szPrefix)
+[[nodiscard]] WindowHtml Window(const res::DialogTemplate& dialog, const std::string& szPrefix)
 {
     const res::PixelRect rc = res::ClientRect(dialog, kBaseUnits);
+    CDialogWriter writer(dialog, szPrefix);
     std::ostringstream out;
     out << "<div class=\"caption\"><img src=\"icon_" << IDR_MAINFRAME << "_16.png\" width=\"16\" height=\"16\" alt=\"\">"
         << "<h1 id=\"" << szPrefix << "caption\">" << Escape(dialog.szCaption) << "</h1></div>\n"
         << "<div class=\"client\" style=\"width:" << rc.cx << "px;height:" << rc.cy << "px\">\n"
-        << CDialogWriter(dialog, szPrefix).Controls() << "</div>\n";
-    return out.str();
+        << writer.Controls() << "</div>\n";
+    return {out.str(), writer.TextIds()};
 }
 
 // The page's own script, in its parts, each file read before the one that uses it.
-constexpr std::array<std::string_view, 6> kScripts = {"layout.js", "pictures.js", "plot_view.js", "about_box.js", "controls.js", "sinora.js"};
+constexpr std::array<std::string_view, 7> kScripts = {"layout.js",    "pictures.js", "plot_view.js", "about_box.js",
+                                                      "announcer.js", "controls.js", "sinora.js"};
 
 [[nodiscard]] std::string Page()
 {
     const res::DialogTemplate& main = res::MainDialogTemplate();
+    const WindowHtml about = Window(res::AboutDialogTemplate(), "about-");
     std::ostringstream out;
     out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -327,10 +355,18 @@ constexpr std::array<std::string_view, 6> kScripts = {"layout.js", "pictures.js"
         << "<noscript><div id=\"noscript\">Sinora runs in the browser with JavaScript and WebAssembly. "
            "Please allow JavaScript for this page, or open it in a browser that runs it.</div></noscript>\n"
         << "<main class=\"window\" id=\"main\" aria-labelledby=\"caption\">\n"
-        << Window(main, "") << "<div id=\"results\" class=\"visually-hidden\" aria-live=\"polite\"></div>\n</main>\n"
+        << Window(main, "").szHtml
+        // The plot's description, which its canvas refers to, and the live region that announces
+        // what an action changed; the script keeps both current. The description is out of the
+        // reading order but not hidden: Chromium keeps a description from a hidden element as it
+        // first was.
+        << "<div id=\"plot-description\" class=\"visually-hidden\" aria-hidden=\"true\"></div>\n"
+        << "<div id=\"results\" class=\"visually-hidden\" aria-live=\"polite\"></div>\n</main>\n"
         << "<div id=\"closed\" hidden><p>Sinora is closed.</p><button type=\"button\" id=\"restart\">Start Sinora again</button></div>\n"
-        << "<dialog class=\"window\" id=\"about\" aria-labelledby=\"about-caption\">\n"
-        << Window(res::AboutDialogTemplate(), "about-") << "</dialog>\n"
+        // The About box says its texts as it opens, as a dialog's text does on the desktop.
+        << "<dialog class=\"window\" id=\"about\" aria-labelledby=\"about-caption\" aria-describedby=\""
+        << about.szTextIds << "\">\n"
+        << about.szHtml << "</dialog>\n"
         << "<script src=\"resources.js\"></script>\n<script src=\"model.js\"></script>\n"
         << "<script src=\"sinora_engine.js\"></script>\n";
     for (const std::string_view szScript : kScripts)

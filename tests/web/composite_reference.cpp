@@ -6,8 +6,8 @@
 // with the plot's size in pixels and the screen's device pixel ratio, the slider positions, the
 // source mode, SHOWN as one 0/1 digit for each trace in the legend's order, and the full scale. It
 // writes one line of JSON with the composite's size, the five readouts' text (R, L, C, Z, Phase),
-// the sliders' value texts and the results sentence as the model words them, then the composite's
-// pixels as R, G, B, A bytes, top row first.
+// the sliders' value texts, the results sentence and the plot's description as the model words
+// them, then the composite's pixels as R, G, B, A bytes, top row first.
 
 #include "engine/readout_format.h"
 #include "engine/slider_scale.h"
@@ -82,11 +82,11 @@ int main(int argc, char** argv)
                 composite.Height(), readout::Format(adValues[0]).c_str(), readout::Format(adValues[1]).c_str(),
                 readout::Format(adValues[2]).c_str(), readout::Format(owner.m_dZ).c_str(),
                 readout::Format(readout::DegreesOf(owner.m_dPhase)).c_str());
-    std::printf("\"valueTexts\":[\"%s\",\"%s\",\"%s\"],\"results\":\"%s\"}\n",
+    std::printf("\"valueTexts\":[\"%s\",\"%s\",\"%s\"],\"results\":\"%s\",\"description\":\"%s\"}\n",
                 model::ValueTextWithUnit(model::kSliders[0], anPositions[0]).c_str(),
                 model::ValueTextWithUnit(model::kSliders[1], anPositions[1]).c_str(),
                 model::ValueTextWithUnit(model::kSliders[2], anPositions[2]).c_str(),
-                model::ResultsSentence(owner.m_dZ, owner.m_dPhase).c_str());
+                model::ResultsSentence(owner.m_dZ, owner.m_dPhase).c_str(), model::DescribePlot(plot).c_str());
     std::vector<unsigned char> vBytes;
     vBytes.reserve(static_cast<std::size_t>(composite.Width()) * static_cast<std::size_t>(composite.Height()) * 4);
     for (int y = 0; y < composite.Height(); ++y) {

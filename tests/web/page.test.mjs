@@ -34,6 +34,7 @@ async function Shown(page) {
       readouts: [1008, 1009, 1010, 1011, 1012].map(value),
       positions: [1000, 1001, 1002].map((nId) => Number(value(nId))),
       valueTexts: [1000, 1001, 1002].map((nId) => document.getElementById("c" + nId).getAttribute("aria-valuetext")),
+      valueNows: [1000, 1001, 1002].map((nId) => document.getElementById("c" + nId).getAttribute("aria-valuenow")),
       shown: [1003, 1004, 1005, 1006, 1007].map((nId) => document.getElementById("c" + nId).checked),
       constantV: document.getElementById("c1013").checked,
       constantI: document.getElementById("c1014").checked,
@@ -42,6 +43,8 @@ async function Shown(page) {
       swatches: [1017, 1018].map((nId) => Number(document.getElementById("c" + nId).dataset.bitmap)),
       swatchNames: [1017, 1018].map((nId) => document.getElementById("c" + nId).alt),
       results: document.getElementById("results").textContent,
+      description: document.getElementById(document.getElementById("plot").getAttribute("aria-describedby"))
+        ?.textContent,
       focus: document.activeElement ? document.activeElement.id : "",
     };
   });
@@ -55,7 +58,11 @@ async function Expect(page, state, nRatio, szStep) {
   assert.deepEqual(shown.positions, state.positions, `${szStep}: slider positions`);
   assert.deepEqual(shown.readouts, reference.readouts, `${szStep}: readouts`);
   assert.deepEqual(shown.valueTexts, reference.valueTexts, `${szStep}: slider value texts`);
-  assert.equal(shown.results, reference.results, `${szStep}: live region`);
+  assert.deepEqual(shown.valueNows, reference.readouts.slice(0, 3), `${szStep}: slider values as shown`);
+  assert.equal(shown.description, reference.description, `${szStep}: the plot's description`);
+  // The live region holds what the last action announced: Z and the phase after a slider, the plot's
+  // description after a button (the announcements' own test checks which, and how often).
+  assert.ok(["", reference.results, reference.description].includes(shown.results), `${szStep}: live region`);
   assert.deepEqual(shown.shown, state.shown, `${szStep}: check boxes`);
   assert.deepEqual([shown.constantV, shown.constantI], [state.mode === "V", state.mode === "I"], `${szStep}: source`);
   assert.deepEqual([shown.x1, shown.x10], [state.fullScale === kScaleX1, state.fullScale === kScaleX10],
@@ -329,19 +336,27 @@ describe("the page opened from disk", () => {
   test("gives screen readers named controls, sliders with their values, and one polite live region", async () => {
     const page = await OpenPage(chromium.browser);
     await WaitUntilReady(page);
-    await Press(page, "ArrowRight");
+    // Three steps: the first two leave the shown value, and so Z, as they were.
+    await Press(page, "ArrowRight", 3);
     const client = await page.createCDPSession();
     const { nodes } = await client.send("Accessibility.getFullAXTree");
     const property = (node, szName) => (node.properties || []).find((p) => p.name === szName)?.value.value;
     const named = (szRole) => nodes.filter((node) => node.role?.value === szRole).map((node) => node.name.value);
 
     // The protocol reports a slider's value, not its aria-valuetext, which the other tests check
-    // in the page after every step.
+    // in the page after every step: the value as its readout shows it, from the shown least to the
+    // shown most, held as single-precision numbers.
+    const state = StartState();
+    state.positions[0] += 3;
+    const reference = Reference(state, kModel.plot.width, kModel.plot.height, 1);
+    const readoutAt = (nPosition) =>
+      Math.fround(Number(Reference({ ...state, positions: state.positions.map(() => nPosition) }, 10, 10, 1).readouts[0]));
     const sliders = nodes.filter((node) => node.role?.value === "slider");
     assert.deepEqual(sliders.map((node) => [node.name.value, node.value.value, property(node, "valuemin"),
                                             property(node, "valuemax")]),
-                     [["R (Ohms)", 101], ["L (uH)", 100], ["C (uF)", 100]].map(
-                       ([szName, nValue], i) => [szName, nValue, kModel.sliders[i].min, kModel.sliders[i].max]));
+                     ["R (Ohms)", "L (uH)", "C (uF)"].map((szName, i) => [
+                       szName, Math.fround(Number(reference.readouts[i])), readoutAt(kModel.sliders[i].min),
+                       readoutAt(kModel.sliders[i].max)]));
     assert.deepEqual(named("checkbox"), kTraces);
     assert.deepEqual(named("textbox"), ["R: Ohms", "L: uH", "C: uF", "Z: Ohms", "Phase: Degrees"]);
     assert.deepEqual(named("radio"), ["Constant V", "Constant I", "x1", "x10"]);
@@ -352,9 +367,75 @@ describe("the page opened from disk", () => {
                                           node.role?.value !== "InlineTextBox");
     assert.equal(regions.length, 1, "one polite live region");
     const texts = nodes.filter((node) => regions[0].childIds?.includes(node.nodeId)).map((node) => node.name?.value);
+    assert.deepEqual(texts, [reference.results]);
+    await page.close();
+  });
+
+  test("describes the plot and announces each action's new result once, and nothing for a key that changes nothing",
+       async () => {
+    const page = await OpenPage(chromium.browser);
+    await WaitUntilReady(page);
+    // Every text the live region is given, and every setting of a slider's value text.
+    await page.evaluate(() => {
+      window.sinoraHeard = [];
+      window.sinoraValueTexts = [];
+      new MutationObserver((records) => {
+        for (const record of records)
+          for (const node of record.addedNodes)
+            window.sinoraHeard.push(node.textContent);
+      }).observe(document.getElementById("results"), { childList: true, subtree: true, characterData: true });
+      new MutationObserver((records) => {
+        for (const record of records)
+          window.sinoraValueTexts.push(record.target.getAttribute("aria-valuetext"));
+      }).observe(document.getElementById("main"), { attributes: true, attributeFilter: ["aria-valuetext"],
+                                                    subtree: true });
+    });
+    const Take = () => page.evaluate(() => {
+      const taken = { heard: window.sinoraHeard, valueTexts: window.sinoraValueTexts };
+      window.sinoraHeard = [];
+      window.sinoraValueTexts = [];
+      return taken;
+    });
+    const plot = await page.evaluate(() => {
+      const canvas = document.getElementById("plot");
+      return [canvas.getAttribute("role"), canvas.getAttribute("aria-label")];
+    });
+    assert.deepEqual(plot, ["img", "Waveform plot"]);
+
+    // Each step: the keys, the change of state, and what is heard after it: the slider's new value
+    // text (or none), and the results ("results"), the plot's description ("plot") or nothing.
     const state = StartState();
-    state.positions[0] += 1;
-    assert.deepEqual(texts, [Reference(state, kModel.plot.width, kModel.plot.height, 1).results]);
+    const steps = [
+      // One step right from 1.0 shows 1.0 still, and Z with it; the third shows 1.1.
+      ["R: ArrowRight", ["ArrowRight"], () => { state.positions[0] = 101; }, false, null],
+      ["R: ArrowRight", ["ArrowRight"], () => { state.positions[0] = 102; }, false, null],
+      ["R: ArrowRight", ["ArrowRight"], () => { state.positions[0] = 103; }, true, "results"],
+      ["R: Home", ["Home"], () => { state.positions[0] = 0; }, true, "results"],
+      ["R: ArrowLeft at the minimum", ["ArrowLeft"], () => {}, false, null],
+      ["R: PageDown at the minimum", ["PageDown"], () => {}, false, null],
+      ["R: End", ["End"], () => { state.positions[0] = 200; }, true, "results"],
+      ["R: PageUp at the maximum", ["PageUp"], () => {}, false, null],
+      ["V(L) off", ["Tab", "Tab", "Tab", "Tab", "Tab", "Tab", " "], () => { state.shown[3] = false; }, false, "plot"],
+      ["V(L) on", [" "], () => { state.shown[3] = true; }, false, "plot"],
+      ["Constant I", ["Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ArrowDown"], () => { state.mode = "I"; },
+       false, "plot"],
+      ["x10", ["Tab", "Tab", "Tab", "ArrowDown"], () => { state.fullScale = kScaleX10; }, false, "plot"],
+      ["x1", ["ArrowUp"], () => { state.fullScale = kScaleX1; }, false, "plot"],
+    ];
+    await Take();
+    for (const [szStep, keys, change, bValueText, szSaid] of steps) {
+      for (const szKey of keys)
+        await Press(page, szKey);
+      change();
+      const reference = Reference(state, kModel.plot.width, kModel.plot.height, 1);
+      const taken = await Take();
+      const nSlider = 0;
+      assert.deepEqual(taken.valueTexts, bValueText ? [reference.valueTexts[nSlider]] : [],
+                       `${szStep}: the slider's value text set`);
+      assert.deepEqual(taken.heard, szSaid ? [reference[szSaid === "plot" ? "description" : "results"]] : [],
+                       `${szStep}: announced`);
+      await Expect(page, state, 1, szStep);
+    }
     await page.close();
   });
 

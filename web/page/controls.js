@@ -1,21 +1,29 @@
 // The window's controls in the page, bound to the engine by the front model's data (kModel, from
 // model.js): the sliders and their readouts, the check boxes of the traces, the source and scale
 // buttons and the legend, whose swatches the page's pictures (SinoraPictures) draw. Each user
-// action makes the same engine call the desktop window makes, then onChange answers the engine.
+// action makes the same engine call the desktop window makes, then onChange answers the engine,
+// told what a listener is to hear of the result (kSaid).
 "use strict";
 
 function Controls(engine, pictures, onChange) {
   const text = (pText) => engine.UTF8ToString(pText);
   const control = (nId) => document.getElementById("c" + nId);
 
-  // A slider's readout and value text follow its position, and the engine its value.
+  // A slider's readout and value follow its position, and the engine its value. A screen reader
+  // hears the value as the readout shows it (aria-valuenow) with its value text, both set only when
+  // they change: it speaks again on every change of the value.
   function MoveSlider(slider, nPosition) {
     const input = control(slider.id);
     input.value = String(nPosition);
-    control(slider.readoutId).value = text(engine._sinora_readout_text(nPosition));
-    input.setAttribute("aria-valuetext", text(engine._sinora_value_text(slider.index, nPosition)));
+    const szReadout = text(engine._sinora_readout_text(nPosition));
+    control(slider.readoutId).value = szReadout;
+    const szValueText = text(engine._sinora_value_text(slider.index, nPosition));
+    if (input.getAttribute("aria-valuetext") !== szValueText) {
+      input.setAttribute("aria-valuenow", szReadout);
+      input.setAttribute("aria-valuetext", szValueText);
+    }
     engine._sinora_move_slider(slider.index, nPosition);
-    onChange();
+    onChange(kSaid.results);
   }
 
   // Page Up and Page Down move a slider by the model's page step, as on the desktop; the browser's
@@ -26,9 +34,10 @@ function Controls(engine, pictures, onChange) {
     if (nDirection === undefined || event.altKey || event.ctrlKey || event.metaKey)
       return;
     event.preventDefault();
-    const nPosition = Math.min(slider.max, Math.max(slider.min, Number(control(slider.id).value) +
-                                                                nDirection * slider.pageStep));
-    MoveSlider(slider, nPosition);
+    const nWas = Number(control(slider.id).value);
+    const nPosition = Math.min(slider.max, Math.max(slider.min, nWas + nDirection * slider.pageStep));
+    if (nPosition !== nWas)
+      MoveSlider(slider, nPosition);
   }
 
   function ShowLegend(bConstantV) {
@@ -48,7 +57,7 @@ function Controls(engine, pictures, onChange) {
       engine._sinora_set_constant_v(1);
     else
       engine._sinora_set_constant_i(1);
-    onChange();
+    onChange(kSaid.plot);
   }
 
   for (const slider of kModel.sliders) {
@@ -60,7 +69,7 @@ function Controls(engine, pictures, onChange) {
     const box = control(trace.showId);
     box.addEventListener("click", () => {
       engine._sinora_show_trace(trace.index, box.checked ? 1 : 0);
-      onChange();
+      onChange(kSaid.plot);
     });
   }
   control(kModel.source.constantVId).addEventListener("click", () => OnSource(true));
@@ -68,7 +77,7 @@ function Controls(engine, pictures, onChange) {
   for (const scale of kModel.scales) {
     control(scale.id).addEventListener("click", () => {
       engine._sinora_set_full_scale(scale.fullScale);
-      onChange();
+      onChange(kSaid.plot);
     });
   }
 

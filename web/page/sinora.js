@@ -33,7 +33,8 @@
 
   function Start(engine) {
     const text = (pText) => engine.UTF8ToString(pText);
-    const results = byId("results");
+    const announcer = Announcer(byId("results"));
+    const plotDescription = byId("plot-description");
     const pictures = SinoraPictures(engine);
     const editZ = control(kResource.IDC_EDIT_Z);
     const editPhase = control(kResource.IDC_EDIT_PHASE);
@@ -70,19 +71,25 @@
       }
     });
 
-    // Does what the engine asked of its owner during the last call: Z, then the phase, then the plot.
-    function AnswerEngine() {
+    // Does what the engine asked of its owner during the last call: Z, then the phase, then the
+    // plot; keeps the plot's description current and, after a user's action, says what szSaid
+    // (kSaid) names of the result.
+    function AnswerEngine(szSaid) {
       const bRemade = FollowRatio();
       const nChanges = engine._sinora_take_changes();
       if (nChanges & kImpedanceShown) {
         editZ.value = text(engine._sinora_impedance_text());
         editPhase.value = text(engine._sinora_phase_text());
-        const szResults = text(engine._sinora_results_text());
-        if (results.textContent !== szResults)
-          results.textContent = szResults;
       }
       if ((nChanges & kRefreshAsked) && !bRemade)
         plot.Paint();
+      const szDescription = text(engine._sinora_plot_description());
+      if (plotDescription.textContent !== szDescription)
+        plotDescription.textContent = szDescription;
+      if (szSaid === kSaid.results)
+        announcer.Say(szSaid, text(engine._sinora_results_text()));
+      else if (szSaid === kSaid.plot)
+        announcer.Say(szSaid, szDescription);
     }
 
     const controls = Controls(engine, pictures, AnswerEngine);
@@ -118,6 +125,8 @@
       return;
     }
     AnswerEngine();
+    announcer.Know(kSaid.results, text(engine._sinora_results_text()));
+    announcer.Know(kSaid.plot, plotDescription.textContent);
     controls.FocusFirst();
     document.documentElement.dataset.ready = "true";
   }
