@@ -15,7 +15,7 @@
 namespace {
 
 // The plot is black whatever the palette, so the cursor's colours are fixed: a grey that no trace
-// or axis line has, and a label of light text on black with a grey border.
+// or axis line has, and a label on black with a grey border, the angle's line in light grey.
 const QColor kCursorColour(160, 160, 160);
 const QColor kLabelText(224, 224, 224);
 const QColor kLabelBackground(0, 0, 0);
