@@ -51,8 +51,11 @@ void DrawResistor(LineArt& art)
 }
 
 // Four half-ellipses on the right wire from y = 53 to y = 77, bulging left to x = 68. Each loop
-// spans the rows from its top to the next loop's top, so that the loops meet at any scale.
-void DrawInductor(LineArt& art)
+// starts on the row where the loop above ends and reaches as near the next loop's place as an
+// even height allows (an ellipse's two halves are whole pixels apart), so that every join between
+// two loops is one line's weight at any scale, and no loop drifts from its place. Returns the
+// device row where the coil ends, where the wire below it starts.
+int DrawInductor(LineArt& art)
 {
     constexpr int kTop = 53;
     constexpr int kLoopHeight = 6;
@@ -60,12 +63,14 @@ void DrawInductor(LineArt& art)
     constexpr std::array<Offset, 2> kLeftHalf{{{-1, -1}, {-1, 1}}};
     const int xWire = art.At(kRightWire);
     const int nRx = xWire - art.At(kRightWire - kBulge);
+    int yTop = art.At(kTop);
     for (int nLoop = 0; nLoop < 4; ++nLoop) {
-        const int yTop = art.At(kTop + nLoop * kLoopHeight);
         const int nRy = (art.At(kTop + (nLoop + 1) * kLoopHeight) - yTop) / 2;
         const int yCentre = yTop + nRy;
         StrokeEllipse(art, nRx, nRy, kLeftHalf, [&](int dx, int dy) { return Point{xWire + dx, yCentre + dy}; });
+        yTop += 2 * nRy;
     }
+    return yTop;
 }
 
 // A circle of radius 10 centred on the left wire at y = 65, with one cycle of a sine inside.
@@ -128,10 +133,11 @@ IndexedImage DrawSchematic(double dScale)
     art.Line({kLeftWire, 75}, {kLeftWire, kBottomWire});
     art.Line({kRightWire, kTopWire}, {kRightWire, 12});
     art.Line({kRightWire, 29}, {kRightWire, 53});
-    art.Line({kRightWire, 77}, {kRightWire, 103});
     art.Line({kRightWire, 108}, {kRightWire, kBottomWire});
     DrawResistor(art);
-    DrawInductor(art);
+    // The wire to the capacitor starts where the coil ends, a row above y = 77 at some scales.
+    const std::array<Point, 2> belowCoil{{{art.At(kRightWire), DrawInductor(art)}, art.At(Point{kRightWire, 103})}};
+    art.Stroke(belowCoil);
     DrawSource(art);
     DrawCapacitor(art);
     return image;

@@ -1,10 +1,13 @@
 #include "ui/plot_cursor.h"
 
+#include "model/plot_geometry.h"
 #include "model/plot_reading.h"
+#include "ui/device_lines.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +15,25 @@
 namespace {
 
 // The plot is black whatever the palette, so the cursor's colours are fixed: a grey that no trace
-// or axis line has, and a label of light text on black with a grey border.
+// or axis line has, and a label on black with a grey border, the angle's line in light grey.
 const QColor kCursorColour(160, 160, 160);
 const QColor kLabelText(224, 224, 224);
 const QColor kLabelBackground(0, 0, 0);
 
-// Window pixels between the line and the label, and between the label's border and its text.
-constexpr int kLabelGap = 4;
+// Window pixels between the label's edge and its text, the border included.
 constexpr int kLabelPadding = 3;
+
+// A length in the window's pixels as whole device pixels: rounded for a gap, rounded up for text,
+// which must fit.
+[[nodiscard]] int DevicePixels(int nPixels, qreal dRatio)
+{
+    return qRound(nPixels * dRatio);
+}
+
+[[nodiscard]] int DevicePixelsToFit(int nPixels, qreal dRatio)
+{
+    return static_cast<int>(std::ceil(nPixels * dRatio));
+}
 
 } // namespace
 
@@ -37,13 +51,13 @@ std::vector<CPlotCursor::LabelLine> CPlotCursor::LabelLines(const CWaveformPlot&
 {
     std::vector<LabelLine> vLines;
     for (const model::ReadingLine& line : model::ReadingAt(plot, nColumn)) {
-        std::optional<QColor> crMarker;
+        std::optional<QColor> crTrace;
         if (line.pTrace != nullptr) {
             const raster::Colorref cr = plot.TraceColour(line.pTrace->eTrace);
-            crMarker = QColor(static_cast<int>(cr & 0xFFu), static_cast<int>((cr >> 8) & 0xFFu),
+            crTrace = QColor(static_cast<int>(cr & 0xFFu), static_cast<int>((cr >> 8) & 0xFFu),
                               static_cast<int>((cr >> 16) & 0xFFu));
         }
-        vLines.push_back({QString::fromStdString(line.szName), QString::fromStdString(line.szReading), crMarker});
+        vLines.push_back({QString::fromStdString(line.szName), QString::fromStdString(line.szReading), crTrace});
     }
     return vLines;
 }
@@ -65,47 +79,62 @@ void CPlotCursor::Paint(QPainter& painter, const QRect& rcPlot, qreal dRatio, co
     painter.save();
     painter.setClipRect(rcPlot);
 
-    // As wide as the axis lines, in whole device pixels from the column's left edge.
-    const double dLineWidth = std::max(1, qRound(dRatio)) / dRatio;
-    const double xLine = rcPlot.left() + *m_nColumn / dRatio;
-    painter.fillRect(QRectF(xLine, rcPlot.top(), dLineWidth, rcPlot.height()), kCursorColour);
+    // The line and the label lie on whole device pixels, counted from the line's left edge: the
+    // line as wide as the axis lines, the label's border as wide, and the gaps scaled and rounded.
+    const CDeviceLines lines(painter);
+    const int nWeight = lines.Weight();
+    const int xLine = lines.X(rcPlot.left() + *m_nColumn / dRatio, 0);
+    const int yPlotTop = lines.Y(rcPlot.top(), 0);
+    lines.Fill(painter, xLine, yPlotTop, xLine + nWeight, lines.Y(rcPlot.top() + rcPlot.height(), 0), kCursorColour);
 
     const std::vector<LabelLine> vLines = LabelLines(plot, *m_nColumn);
-    const QFontMetrics metrics(font);
-    const int nMarker = std::max(1, metrics.ascent() - metrics.descent());
+    // Text without smoothing, as the traces are drawn: every pixel of a line is exactly its colour,
+    // never a dimmer blend with the black that would read less well.
+    QFont fontLabel(font);
+    fontLabel.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(fontLabel);
     int nNameWidth = 0;
     int nReadingWidth = 0;
     for (const LabelLine& line : vLines) {
-        const int nMarkerWidth = line.crMarker ? nMarker + kLabelGap : 0;
-        nNameWidth = std::max(nNameWidth, nMarkerWidth + metrics.horizontalAdvance(line.szName));
+        nNameWidth = std::max(nNameWidth, metrics.horizontalAdvance(line.szName));
         nReadingWidth = std::max(nReadingWidth, metrics.horizontalAdvance(line.szReading));
     }
-    const int nColumnGap = metrics.horizontalAdvance(QStringLiteral("  "));
-    const QSize sizeLabel(nNameWidth + nColumnGap + nReadingWidth + 2 * kLabelPadding,
-                          static_cast<int>(vLines.size()) * metrics.height() + 2 * kLabelPadding);
+    const int nTextWidth = nNameWidth + metrics.horizontalAdvance(QStringLiteral("  ")) + nReadingWidth;
+    // Lines of text a whole number of device pixels apart, each baseline on a device pixel's edge,
+    // so that every line's strokes show their colour in whole pixels.
+    const int nLineHeight = DevicePixelsToFit(metrics.height(), dRatio);
+    const int nAscent = qRound(metrics.ascent() * dRatio);
+    const int nGap = DevicePixels(model::kCursorLabelGap, dRatio);
+    const int nPadding = DevicePixels(kLabelPadding, dRatio);
+    const int nLabelWidth = DevicePixelsToFit(nTextWidth, dRatio) + 2 * nPadding;
+    const int nLabelHeight = static_cast<int>(vLines.size()) * nLineHeight + 2 * nPadding;
 
-    // Right of the line while it fits, else left of it.
-    double xLabel = xLine + dLineWidth + kLabelGap;
-    if (xLabel + sizeLabel.width() > rcPlot.left() + rcPlot.width())
-        xLabel = std::max<double>(rcPlot.left(), xLine - kLabelGap - sizeLabel.width());
-    const QRect rcLabel(QPoint(static_cast<int>(std::floor(xLabel)), rcPlot.top() + kLabelGap), sizeLabel);
-    painter.fillRect(rcLabel, kLabelBackground);
-    painter.setPen(kCursorColour);
-    painter.drawRect(rcLabel.adjusted(0, 0, -1, -1));
+    // The rule the page follows too: the label's top kCursorLabelGap below the plot's top; its left
+    // edge kCursorLabelGap right of the line while it fits in the plot, else its right edge
+    // kCursorLabelGap left of the line. The traces where they cross the line stay in sight.
+    int xLabel = xLine + nWeight + nGap;
+    if (xLabel + nLabelWidth > lines.X(rcPlot.left() + rcPlot.width(), 0))
+        xLabel = std::max(lines.X(rcPlot.left(), 0), xLine - nGap - nLabelWidth);
+    const int yLabel = yPlotTop + nGap;
+    // Opaque black, which gives every trace's colour at least 4.5:1, in a grey border.
+    lines.Fill(painter, xLabel, yLabel, xLabel + nLabelWidth, yLabel + nLabelHeight, kCursorColour);
+    lines.Fill(painter, xLabel + nWeight, yLabel + nWeight, xLabel + nLabelWidth - nWeight,
+               yLabel + nLabelHeight - nWeight, kLabelBackground);
 
-    painter.setFont(font);
-    int y = rcLabel.top() + kLabelPadding;
+    // Each line in its trace's colour, the angle's in light grey: the name left, the reading
+    // right-aligned.
+    // The text's places in device pixels, taken back to the painter's own coordinates.
+    const QTransform trWindow = painter.deviceTransform().inverted();
+    painter.setFont(fontLabel);
+    const int xText = xLabel + nPadding;
+    const int xTextRight = xLabel + nLabelWidth - nPadding;
+    int yBaseline = yLabel + nPadding + nAscent;
     for (const LabelLine& line : vLines) {
-        int x = rcLabel.left() + kLabelPadding;
-        if (line.crMarker) {
-            painter.fillRect(QRect(x, y + metrics.ascent() - nMarker, nMarker, nMarker), *line.crMarker);
-            x += nMarker + kLabelGap;
-        }
-        painter.setPen(kLabelText);
-        painter.drawText(QPoint(x, y + metrics.ascent()), line.szName);
-        const int xReading = rcLabel.right() + 1 - kLabelPadding - metrics.horizontalAdvance(line.szReading);
-        painter.drawText(QPoint(xReading, y + metrics.ascent()), line.szReading);
-        y += metrics.height();
+        painter.setPen(line.crTrace.value_or(kLabelText));
+        painter.drawText(trWindow.map(QPointF(xText, yBaseline)), line.szName);
+        const QPointF ptRight = trWindow.map(QPointF(xTextRight, yBaseline));
+        painter.drawText(ptRight - QPointF(metrics.horizontalAdvance(line.szReading), 0), line.szReading);
+        yBaseline += nLineHeight;
     }
     painter.restore();
 }

@@ -5,7 +5,9 @@
 #include "ui/focus_ring.h"
 #include "ui/picture_static.h"
 #include "ui/qt_text.h"
+#include "ui/dialog_accessible.h"
 #include "ui/radio_button_accessible.h"
+#include "ui/read_only_edit_accessible.h"
 #include "ui/tick_slider_accessible.h"
 
 #include <QAbstractButton>
@@ -91,11 +93,14 @@ CTemplateDialog::CTemplateDialog(const res::DialogTemplate& dialog, QWidget* pPa
 {
     setWindowFlags(WindowFlagsOf(dialog));
     setWindowTitle(ToQString(dialog.szCaption));
-    // Assistive tools see the dialogs' sliders and radio buttons through their own interfaces; the
-    // factories are installed with the first dialog and serve every dialog after it.
+    // Assistive tools see the dialogs, their sliders, radio buttons and read-only edits through
+    // their own interfaces; the factories are installed with the first dialog and serve every
+    // dialog after it.
     static const bool s_bFactoriesInstalled = [] {
         QAccessible::installFactory(&CTickSliderAccessible::Create);
         QAccessible::installFactory(&CRadioButtonAccessible::Create);
+        QAccessible::installFactory(&CReadOnlyEditAccessible::Create);
+        QAccessible::installFactory(&CDialogAccessible::Create);
         return true;
     }();
     Q_UNUSED(s_bFactoriesInstalled);

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "artwork/line_art.h"
+#include "artwork/palettes.h"
+#include "artwork/pictures.h"
 #include "tests/res/palettes.h"
 #include "tests/res/picture_file.h"
 
@@ -225,3 +228,39 @@ TEST_F(SchematicTest, DrawingIsOneLoopPlusTheSine)
 }
 
 } // namespace
+
+// Where the coil's loops meet on the right wire, each join is one line's weight tall at every
+// scale the window draws the picture at: the screens' ratios, and 19/13 for fonts of 144 dots per
+// inch on a screen without scaling (the dialog font's base unit of 19 pixels against 13). Down the wire's first device column from below the resistor
+// to above the capacitor: the wire into the coil's top, the three joins, and the wire out of it.
+class CoilJoinTest : public testing::TestWithParam<double> {};
+
+TEST_P(CoilJoinTest, EachJoinIsOneLineWeightTall)
+{
+    const double dScale = GetParam();
+    const artwork::IndexedImage image = artwork::DrawSchematic(dScale);
+    const int nWeight = artwork::LineWeight(dScale);
+    const auto scaled = [dScale](int n) { return static_cast<int>(std::floor(n * dScale)); };
+    // The wire's first column: the first ink along a row of the wire between coil and capacitor.
+    int xWire = scaled(60);
+    while (xWire < image.Width() && image.At(xWire, scaled(90)) == artwork::std16::kWhite)
+        ++xWire;
+    ASSERT_LT(xWire, image.Width());
+
+    std::vector<int> vRuns;
+    int nRun = 0;
+    for (int y = scaled(35); y <= scaled(95); ++y) {
+        if (image.At(xWire, y) != artwork::std16::kWhite) {
+            ++nRun;
+        } else if (nRun > 0) {
+            vRuns.push_back(nRun);
+            nRun = 0;
+        }
+    }
+    vRuns.push_back(nRun);
+    ASSERT_EQ(vRuns.size(), 5u) << "scale " << dScale;
+    for (std::size_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(vRuns[i], nWeight) << "join " << i << " at scale " << dScale;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, CoilJoinTest, testing::Values(1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 19.0 / 13.0));

@@ -307,6 +307,38 @@ class TestScreenReader(unittest.TestCase):
                 self.click(role, back.get(name, name))
                 self.assertEqual(shows(start), start_pixels, name)
 
+    def tree_faults(self, window):
+        """What a screen reader would stop on unnamed, and read-only text that calls itself
+        editable, under a window of the program: each as (role, name, states)."""
+        faults = []
+        for node in descendants(window):
+            states = node.getState()
+            role = node.getRoleName()
+            if not node.name.strip():
+                faults.append(("unnamed", role, [pyatspi.stateToString(s) for s in states.getStates()]))
+            if states.contains(pyatspi.STATE_READ_ONLY) and states.contains(pyatspi.STATE_EDITABLE):
+                faults.append(("read-only and editable", role, node.name))
+        return faults
+
+    def test_tree_is_clean(self):
+        self.focus_window()
+        main = self.program.app
+        faults = self.tree_faults(main)
+        readouts = [node for node in descendants(main) if node.getRoleName() in ("text", "entry")]
+        print("readouts:", [(node.name, node.getRoleName(),
+                             sorted(pyatspi.stateToString(s) for s in node.getState().getStates())) for node in readouts])
+        self.assertEqual(len(readouts), 5)
+        for node in readouts:
+            self.assertTrue(node.getState().contains(pyatspi.STATE_READ_ONLY), node.name)
+            self.assertFalse(node.getState().contains(pyatspi.STATE_EDITABLE), node.name)
+
+        # The About box, opened as its user opens it.
+        self.click("push button", "About Sinora...")
+        self.assertTrue(wait_until(lambda: self.program.find("dialog", "About Sinora") is not None))
+        faults += self.tree_faults(self.program.find("dialog", "About Sinora"))
+        subprocess.run([XDOTOOL, "key", "Escape"], env=SESSION.env, check=True)
+        self.assertEqual(faults, [])
+
     def test_slider_key_press_is_heard_once_with_z_and_phase(self):
         self.focus_window()
         slider = self.program.find("slider", "L (uH)")

@@ -254,16 +254,15 @@ def plot(source_and_scale, *traces):
 
 
 # Per step of SCENARIO, per key (the Tab that reaches the step's control first), the utterances.
-# A readout's value is left out: Qt 6.4 hands Orca its line without the last character ("1." for
-# "1.0"), which is not the program's doing.
-READOUT = None
+# A readout is heard with its whole value ("1.0."; Qt 6.4's own interface for line edits handed
+# Orca the line without its last character, "1.").
 EXPECTED = [
     [["L (uH) slider 1.0.", "1.0 microhenries; Z 1.0 ohms, phase 0.0 degrees."],
      ["C (uF) slider 1.0.", "1.0 microfarads; Z 1.0 ohms, phase 0.0 degrees."],
      ["V (in) check box checked."], ["I (in) check box checked."], ["V(R) check box checked."],
      ["V(L) check box checked."], ["V(C) check box checked."],
-     ["R (Ohms) read only text.", READOUT], ["L (uH) read only text.", READOUT], ["C (uF) read only text.", READOUT],
-     ["Z (Ohms) read only text.", READOUT], ["Phase (Degrees) read only text.", READOUT],
+     ["R (Ohms) read only text.", "1.0."], ["L (uH) read only text.", "1.0."], ["C (uF) read only text.", "1.0."],
+     ["Z (Ohms) read only text.", "1.0."], ["Phase (Degrees) read only text.", "0.0."],
      ["Input.", "Constant V.", "selected radio button"],
      ["About Sinora... push button."], ["Close push button."],
      ["Scale.", "x1.", "selected radio button"],
@@ -302,8 +301,7 @@ class TestWhatOrcaSays(unittest.TestCase):
                 self.assertEqual(len(said), len(expected), name)
                 for index, (heard, wanted) in enumerate(zip(said, expected)):
                     with self.subTest(step=name, key=index):
-                        self.assertEqual([None if w is READOUT else h for h, w in zip(heard, wanted)], wanted)
-                        self.assertEqual(len(heard), len(wanted))
+                        self.assertEqual(heard, wanted)
                         self.assertEqual(len(set(heard)), len(heard), "something said twice")
         finally:
             desktop.stop()

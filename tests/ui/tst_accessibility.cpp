@@ -2,7 +2,9 @@
 // assistive tool reads them.
 
 #include "res/resource.h"
+#include "ui/about_dlg.h"
 #include "ui/circuit_dlg.h"
+#include "ui/frame_static.h"
 #include "ui/plot_view.h"
 #include "ui/readout_format.h"
 #include "engine/slider_scale.h"
@@ -38,6 +40,8 @@ private slots:
     void namesEachControlForWhatItIs_data();
     void namesEachControlForWhatItIs();
     void namesEveryControlThatTakesInput();
+    void leavesNoUnnamedObjectInTheTree();
+    void reportsTheReadoutsReadOnlyNotEditable();
     void readsEachSliderAsItsReadout_data();
     void readsEachSliderAsItsReadout();
     void setsASliderAsAUserMovesIt_data();
@@ -112,6 +116,76 @@ void TestAccessibility::namesEveryControlThatTakesInput()
     }
     // Three sliders, five boxes, five readouts, four radio buttons, two push buttons.
     QCOMPARE(nControls, 19);
+}
+
+// Every object a screen reader can reach under each dialog has a name: the frames, drawing only,
+// are not in the tree at all, and each child the tree lists is the widget it stands for, found
+// again at its index.
+void TestAccessibility::leavesNoUnnamedObjectInTheTree()
+{
+    DialogFixture fixture;
+    CAboutDlg about;
+    about.Create();
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    for (QDialog* pDialog : {static_cast<QDialog*>(&fixture.dlg), static_cast<QDialog*>(&about)}) {
+        QAccessibleInterface* pDialogInterface = QAccessible::queryAccessibleInterface(pDialog);
+        QCOMPARE(pDialogInterface->role(), QAccessible::Dialog);
+        std::vector<QAccessibleInterface*> vPending{pDialogInterface};
+        int nObjects = 0;
+        while (!vPending.empty()) {
+            QAccessibleInterface* pNode = vPending.back();
+            vPending.pop_back();
+            for (int i = 0; i < pNode->childCount(); ++i) {
+                QAccessibleInterface* pChild = pNode->child(i);
+                QVERIFY(pChild != nullptr);
+                ++nObjects;
+                const QString szWhat = QStringLiteral("%1 (%2) in %3")
+                                           .arg(QString::fromUtf8(pChild->object()->metaObject()->className()))
+                                           .arg(pChild->role())
+                                           .arg(pDialog->windowTitle());
+                QVERIFY2(!pChild->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(szWhat));
+                QVERIFY2(qobject_cast<CFrameStatic*>(pChild->object()) == nullptr, qPrintable(szWhat));
+                QCOMPARE(pNode->indexOfChild(pChild), i);
+                QCOMPARE(pChild->parent(), pNode);
+                vPending.push_back(pChild);
+            }
+        }
+        QVERIFY(nObjects > 0);
+    }
+    // The plot's frame is not in the tree, but the plot inside it is, where the frame lies.
+    QAccessibleInterface* pDialogInterface = QAccessible::queryAccessibleInterface(&fixture.dlg);
+    const QRect rcFrame = fixture.Item(IDC_PLOT_FRAME)->geometry();
+    QAccessibleInterface* pAt = pDialogInterface->childAt(fixture.dlg.mapToGlobal(rcFrame.center()).x(),
+                                                           fixture.dlg.mapToGlobal(rcFrame.center()).y());
+    QVERIFY(pAt != nullptr);
+    QCOMPARE(pAt->object(), static_cast<QObject*>(fixture.dlg.findChild<CPlotView*>()));
+}
+
+// A readout can be read, selected and copied, not edited: a screen reader hears it read-only.
+void TestAccessibility::reportsTheReadoutsReadOnlyNotEditable()
+{
+    DialogFixture fixture;
+    fixture.Slider(IDC_SLIDER_L)->MoveThumbTo(150);
+    for (const int nId : {IDC_EDIT_R, IDC_EDIT_L, IDC_EDIT_C, IDC_EDIT_Z, IDC_EDIT_PHASE}) {
+        QAccessibleInterface* pReadout = fixture.Accessible(nId);
+        const QString szShown = fixture.Text(nId);
+        QVERIFY(pReadout->state().readOnly);
+        QVERIFY(!pReadout->state().editable);
+        QVERIFY(pReadout->editableTextInterface() == nullptr);
+        QCOMPARE(pReadout->text(QAccessible::Value), szShown);
+        QAccessibleTextInterface* pText = pReadout->textInterface();
+        QVERIFY(pText != nullptr);
+        QCOMPARE(pText->characterCount(), szShown.size());
+        QCOMPARE(pText->text(0, pText->characterCount()), szShown);
+        pText->setSelection(0, 1, 3);
+        QCOMPARE(qobject_cast<QLineEdit*>(fixture.Item(nId))->selectedText(), szShown.mid(1, 2));
+        int nStart = -1;
+        int nEnd = -1;
+        pText->selection(0, &nStart, &nEnd);
+        QCOMPARE(std::make_pair(nStart, nEnd), std::make_pair(1, 3));
+        QCOMPARE(fixture.Text(nId), szShown);
+    }
 }
 
 void TestAccessibility::readsEachSliderAsItsReadout_data()

@@ -1,6 +1,7 @@
 // Reading the plot: the values under the mouse, and the picture and its numbers copied.
 
 #include "engine/readout_format.h"
+#include "model/plot_geometry.h"
 #include "res/resource.h"
 #include "ui/circuit_dlg.h"
 #include "ui/plot_copy.h"
@@ -141,7 +142,7 @@ void TestPlotReadout::labelReadsTheEngineUnderTheMouse()
     QCOMPARE(vLines.size(), vVisible.size() + 1);
     QCOMPARE(vLines[0].szName, angle);
     QCOMPARE(vLines[0].szReading, time);
-    QVERIFY(!vLines[0].crMarker);
+    QVERIFY(!vLines[0].crTrace);
     for (std::size_t i = 0; i < vVisible.size(); ++i) {
         const TraceColumn& trace = *vVisible[i];
         const CPlotCursor::LabelLine& line = vLines[i + 1];
@@ -149,7 +150,7 @@ void TestPlotReadout::labelReadsTheEngineUnderTheMouse()
         QCOMPARE(line.szReading, FormatReadout((fixture.Plot().*trace.pValue)(column)) + QLatin1Char(' ') + trace.szUnit);
         if (!known.isEmpty())
             QCOMPARE(line.szReading, known[static_cast<qsizetype>(i)]);
-        QVERIFY(line.crMarker);
+        QVERIFY(line.crTrace);
     }
 }
 
@@ -164,17 +165,20 @@ void TestPlotReadout::cursorIsPaintedOverThePlotAndGoesWithTheMouse()
     const QImage shown = fixture.Shown();
     QCOMPARE(plot_copy::ImageOf(fixture.Plot()), composite);
 
-    // Left of the line all is the plot; the line runs down the column below the label, which lies
-    // to its right from 4 pixels below the top.
+    // Left of the line and in the gap right of it all is the plot; the line runs down the column
+    // below the label, which lies to its right from kCursorLabelGap pixels below the top.
     const QRgb grey = qRgb(160, 160, 160);
+    constexpr int kGap = model::kCursorLabelGap;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < kColumn; ++x)
             QCOMPARE(shown.pixel(x, y), composite.pixel(x, y));
         QCOMPARE(shown.pixel(kColumn, y), grey);
+        for (int x = kColumn + 1; x <= kColumn + kGap; ++x)
+            QCOMPARE(shown.pixel(x, y), composite.pixel(x, y));
     }
-    QCOMPARE(shown.pixel(kColumn + 5, 4), grey);
-    QCOMPARE(shown.pixel(kColumn + 6, 6), qRgb(0, 0, 0));
-    QCOMPARE(shown.pixel(kColumn + 5, 3), composite.pixel(kColumn + 5, 3));
+    QCOMPARE(shown.pixel(kColumn + 1 + kGap, kGap), grey);
+    QCOMPARE(shown.pixel(kColumn + 2 + kGap, kGap + 1), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(kColumn + 1 + kGap, kGap - 1), composite.pixel(kColumn + 1 + kGap, kGap - 1));
 
     // Off the plot, the cursor goes and the plot shows as it was.
     QTest::mouseMove(&fixture.dlg, QPoint(5, 5));

@@ -5,15 +5,20 @@
 // dark face as from a light one, and the control with the keyboard focus shows a ring.
 
 #include "res/dialog_units.h"
+#include "model/plot_geometry.h"
+#include "model/traces.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/circuit_dlg.h"
+#include "ui/plot_view.h"
 #include "window_test_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QTest>
 
@@ -63,6 +68,12 @@ namespace {
     const double d1 = Luminance(cr1);
     const double d2 = Luminance(cr2);
     return (std::max(d1, d2) + 0.05) / (std::min(d1, d2) + 0.05);
+}
+
+// A colour of the model's (0x00BBGGRR) as the window's pixels hold it.
+[[nodiscard]] QRgb Rgb(raster::Colorref cr)
+{
+    return qRgb(static_cast<int>(cr & 0xFFu), static_cast<int>((cr >> 8) & 0xFFu), static_cast<int>((cr >> 16) & 0xFFu));
 }
 
 // A dark palette as Fusion derives it from a dark face: white text, black fields.
@@ -248,6 +259,9 @@ private slots:
     void keepsEachCheckBoxInsideItsSwatch();
     void drawsEveryLineOfTheSchematicEquallyHeavy_data();
     void drawsEveryLineOfTheSchematicEquallyHeavy();
+    void drawsEachJoinOfTheCoilOneLineHeavy();
+    void keepsTheCursorLabelClearOfTheLineInTraceColours_data();
+    void keepsTheCursorLabelClearOfTheLineInTraceColours();
     void ringsTheControlWithTheFocus_data();
     void ringsTheControlWithTheFocus();
 };
@@ -487,6 +501,168 @@ void TestScreenRatios::drawsEveryLineOfTheSchematicEquallyHeavy()
                 szRuns += QString::number(nRun) + QLatin1Char(' ');
             QFAIL(qPrintable(QStringLiteral("%1: runs %2, expected one of %3").arg(probe.szName, szRuns).arg(nWeight)));
         }
+    }
+}
+
+// Where the coil's loops meet on the right wire each join is one line's weight tall, as every other
+// line: down the wire's first device column from below the resistor to above the capacitor lie the
+// wire into the coil, the three joins, and the wire out of it.
+void TestScreenRatios::drawsEachJoinOfTheCoilOneLineHeavy()
+{
+    ShownDialog fixture;
+    const qreal dRatio = fixture.dlg.devicePixelRatio();
+    const double dScale = dRatio * res::PictureScale(fixture.dlg.BaseUnits());
+    const QImage window = WindowPixels(fixture.dlg);
+    const QRgb crText = fixture.dlg.palette().color(QPalette::WindowText).rgb();
+    const QPoint ptAt = DeviceRect(QRect(fixture.Item(IDC_SCHEMATIC_POS)->pos(), QSize(1, 1)), dRatio).topLeft();
+    const auto scaled = [&](int x, int y) {
+        return ptAt + QPoint(static_cast<int>(std::floor(x * dScale)), static_cast<int>(std::floor(y * dScale)));
+    };
+    QPoint ptWire = scaled(60, 90);
+    while (ptWire.x() < scaled(80, 90).x() && window.pixel(ptWire) != crText)
+        ptWire.rx() += 1;
+    std::vector<int> vecRuns;
+    for (const auto& [cr, nLength] : ColourRuns(window, QPoint(ptWire.x(), scaled(0, 35).y()), QPoint(0, 1),
+                                                scaled(0, 95).y() - scaled(0, 35).y())) {
+        if (cr == crText)
+            vecRuns.push_back(nLength);
+    }
+    const int nWeight = PictureLineWeight(fixture.dlg);
+    if (vecRuns.size() != 5 || vecRuns[1] != nWeight || vecRuns[2] != nWeight || vecRuns[3] != nWeight) {
+        QString szRuns;
+        for (const int nRun : vecRuns)
+            szRuns += QString::number(nRun) + QLatin1Char(' ');
+        QFAIL(qPrintable(QStringLiteral("scale %1, down the wire: runs %2, expected the joins %3 each")
+                             .arg(dScale).arg(szRuns).arg(nWeight)));
+    }
+}
+
+void TestScreenRatios::keepsTheCursorLabelClearOfTheLineInTraceColours_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("constantI");
+    QTest::newRow("right of the line") << true << false;
+    QTest::newRow("left of the line, near the right edge") << false << false;
+    QTest::newRow("right of the line, constant I") << true << true;
+}
+
+// The cursor's label lies kCursorLabelGap below the plot's top and kCursorLabelGap beside the line
+// (right of it while it fits, else left), in device pixels, with nothing painted in the gap; its
+// backing is opaque black, against which every trace colour has at least 4.5:1; the angle's line is
+// light grey and each trace's line is written in that trace's colour, in the legend's order, with
+// no square of colour beside it.
+void TestScreenRatios::keepsTheCursorLabelClearOfTheLineInTraceColours()
+{
+    QFETCH(bool, right);
+    QFETCH(bool, constantI);
+    ShownDialog fixture;
+    if (constantI)
+        qobject_cast<QAbstractButton*>(fixture.Item(IDC_CONSTANT_I))->click();
+    const qreal dRatio = fixture.dlg.devicePixelRatio();
+    const int nWeight = std::max(1, qRound(dRatio));
+    const int nGap = qRound(model::kCursorLabelGap * dRatio);
+    auto* pView = fixture.dlg.findChild<CPlotView*>();
+    const QRect rcPlot = DeviceRect(pView->geometry(), dRatio);
+    const QImage before = WindowPixels(fixture.dlg);
+    const int nColumns = fixture.dlg.Plot().Width();
+    // Sent to the plot itself: at the higher ratios the window reaches past the test's screen, whose
+    // edge would stop a mouse moved there.
+    const QPointF ptMouse(right ? 100 : std::floor((nColumns - 1) / dRatio) - 25, 150);
+    QMouseEvent move(QEvent::MouseMove, ptMouse, pView->mapToGlobal(ptMouse), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pView, &move);
+    QVERIFY(fixture.dlg.CursorColumn().has_value());
+    const QImage after = WindowPixels(fixture.dlg);
+    const QRgb crGrey = qRgb(160, 160, 160);
+
+    // The line: the one grey run along a row near the plot's bottom, below the label.
+    const auto vecBottom = ColourRuns(after, QPoint(rcPlot.left(), rcPlot.bottom() - 2), QPoint(1, 0), rcPlot.width());
+    int xLine = -1;
+    int x = rcPlot.left();
+    for (const auto& [cr, nLength] : vecBottom) {
+        if (cr == crGrey) {
+            QVERIFY2(xLine < 0 && nLength == nWeight, qPrintable(RunsText(vecBottom)));
+            xLine = x;
+        }
+        x += nLength;
+    }
+    QVERIFY(xLine >= 0);
+
+    // The label's top border: the first row of the plot with a long grey run beside the line.
+    int yTop = -1;
+    int xLeft = -1;
+    int xRight = -1;
+    for (int y = rcPlot.top(); yTop < 0 && y < rcPlot.top() + 4 * nGap; ++y) {
+        int xAt = rcPlot.left();
+        for (const auto& [cr, nLength] : ColourRuns(after, QPoint(rcPlot.left(), y), QPoint(1, 0), rcPlot.width())) {
+            if (cr == crGrey && nLength >= 20 * nWeight) {
+                yTop = y;
+                xLeft = xAt;
+                xRight = xAt + nLength - 1;
+            }
+            xAt += nLength;
+        }
+    }
+    QVERIFY2(yTop >= 0, "no label");
+    QCOMPARE(yTop - rcPlot.top(), nGap);
+    if (right)
+        QCOMPARE(xLeft - (xLine + nWeight), nGap);
+    else
+        QCOMPARE(xLine - (xRight + 1), nGap);
+    int yBottom = yTop;
+    while (after.pixel(xLeft, yBottom + 1) == crGrey)
+        ++yBottom;
+
+    // Above the label and in the gap beside the line, the plot shows as it was.
+    const int xGapFrom = right ? xLine + nWeight : xRight + 1;
+    for (int y = rcPlot.top(); y <= rcPlot.bottom(); ++y) {
+        for (int xGap = xGapFrom; xGap < xGapFrom + nGap; ++xGap)
+            QCOMPARE(after.pixel(xGap, y), before.pixel(xGap, y));
+    }
+    for (int y = rcPlot.top(); y < yTop; ++y) {
+        for (int xAbove = xLeft; xAbove <= xRight; ++xAbove)
+            QCOMPARE(after.pixel(xAbove, y), before.pixel(xAbove, y));
+    }
+
+    // Inside the border: the backing, the angle's light grey, and the traces' colours.
+    const QRect rcInside(QPoint(xLeft + nWeight, yTop + nWeight), QPoint(xRight - nWeight, yBottom - nWeight));
+    const QRgb crBacking = after.pixel(rcInside.topLeft());
+    QCOMPARE(crBacking, qRgb(0, 0, 0));
+    const auto rowsOf = [&](QRgb cr) {
+        std::pair<int, int> rows{-1, -1};
+        for (int y = rcInside.top(); y <= rcInside.bottom(); ++y)
+            for (int xIn = rcInside.left(); xIn <= rcInside.right(); ++xIn)
+                if (after.pixel(xIn, y) == cr) {
+                    rows.first = rows.first < 0 ? y : rows.first;
+                    rows.second = y;
+                }
+        return rows;
+    };
+    // Text without smoothing: nothing inside but the backing and the lines' colours.
+    std::vector<QRgb> vecColours{crBacking, qRgb(224, 224, 224)};
+    for (const model::TraceInfo& trace : model::kTraces)
+        vecColours.push_back(Rgb(model::InfoOf(model::ColourOf(trace, !constantI)).cr));
+    for (int y = rcInside.top(); y <= rcInside.bottom(); ++y)
+        for (int xIn = rcInside.left(); xIn <= rcInside.right(); ++xIn)
+            QVERIFY2(std::find(vecColours.begin(), vecColours.end(), after.pixel(xIn, y)) != vecColours.end(),
+                     qPrintable(QStringLiteral("(%1, %2): %3").arg(xIn).arg(y).arg(after.pixel(xIn, y), 8, 16)));
+    int yAbove = rowsOf(qRgb(224, 224, 224)).second;
+    QVERIFY2(yAbove >= 0, "the angle's line is not light grey");
+    const int nSquare = 4 * nWeight;
+    for (const model::TraceInfo& trace : model::kTraces) {
+        const QRgb cr = Rgb(model::InfoOf(model::ColourOf(trace, !constantI)).cr);
+        QVERIFY2(Contrast(cr, crBacking) >= 4.5, trace.szName.data());
+        const auto rows = rowsOf(cr);
+        QVERIFY2(rows.first > yAbove, qPrintable(QStringLiteral("%1: its colour's rows %2 to %3, the line above ends at %4")
+                                                     .arg(trace.szName.data()).arg(rows.first).arg(rows.second).arg(yAbove)));
+        yAbove = rows.second;
+        // No block of the colour: its text's strokes are thinner than a square beside it would be.
+        for (int y = rcInside.top(); y + nSquare <= rcInside.bottom(); ++y)
+            for (int xIn = rcInside.left(); xIn + nSquare <= rcInside.right(); ++xIn) {
+                bool bSolid = true;
+                for (int n = 0; bSolid && n < nSquare * nSquare; ++n)
+                    bSolid = after.pixel(xIn + n % nSquare, y + n / nSquare) == cr;
+                QVERIFY2(!bSolid, qPrintable(QStringLiteral("a square of %1 at (%2, %3)").arg(trace.szName.data()).arg(xIn).arg(y)));
+            }
     }
 }
 
