@@ -1,5 +1,6 @@
 #include "ui/plot_cursor.h"
 
+#include "model/plot_cursor_look.h"
 #include "model/plot_reading.h"
 
 #include <QFontMetrics>
@@ -11,15 +12,18 @@
 
 namespace {
 
-// The plot is black whatever the palette, so the cursor's colours are fixed: a grey that no trace
-// or axis line has, and a label of light text on black with a grey border.
-const QColor kCursorColour(160, 160, 160);
-const QColor kLabelText(224, 224, 224);
-const QColor kLabelBackground(0, 0, 0);
+[[nodiscard]] QColor ToQColor(model::CursorColour cr)
+{
+    return QColor(cr.nRed, cr.nGreen, cr.nBlue);
+}
+
+const QColor kCursorColour = ToQColor(model::kCursorLineColour);
+const QColor kLabelText = ToQColor(model::kCursorLabelText);
+const QColor kLabelBackground = ToQColor(model::kCursorLabelBackground);
 
 // Window pixels between the line and the label, and between the label's border and its text.
 constexpr int kLabelGap = 4;
-constexpr int kLabelPadding = 3;
+constexpr int kLabelPadding = model::kCursorLabelPadding;
 
 } // namespace
 
