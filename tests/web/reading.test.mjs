@@ -5,7 +5,7 @@
 // clipboard against the native composite and table.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { LaunchChromium, PageUrl, ServePage } from "./browser.mjs";
+import { LaunchChromium, LaunchFirefox, PageUrl, ServePage } from "./browser.mjs";
 import { FirstDifference, kModel, Reference, StartState } from "./reference.mjs";
 
 const kDesktop = { width: 800, height: 600 };
@@ -142,6 +142,52 @@ function ExpectNoCursor(overlay, szStep) {
   assert.ok(overlay.pixels.every((byte) => byte === 0), `${szStep}: nothing drawn over the plot`);
 }
 
+// The cursor under the mouse at a device scale: at a column near the left (the label right of the
+// line), near the right and at the last column (left of it), in the other source mode and with a
+// trace hidden, and with a slider moved under it.
+async function FollowTheMouse(browser, nRatio) {
+  const page = await OpenPage(browser, { nRatio });
+  const state = StartState();
+  let overlay = await Overlay(page);
+  ExpectNoCursor(overlay, "before the mouse comes");
+  // The mouse at whole CSS pixels from the plot's left edge, where every browser puts it.
+  const nCssWidth = overlay.css[0];
+  const sides = [];
+  const changes = [
+    [3, () => {}],
+    [nCssWidth - 2, () => {}],
+    [nCssWidth - 1, () => {}],
+    [Math.floor(nCssWidth / 3), async () => {
+      await page.click(`#c${kModel.source.constantIId}`);
+      state.mode = "I";
+    }],
+    [Math.floor(nCssWidth / 2), async () => {
+      await page.click(`#c${kModel.traces[1].showId}`);
+      state.shown[1] = !state.shown[1];
+    }],
+  ];
+  for (const [nOffset, change] of changes) {
+    await change();
+    await page.mouse.move(overlay.rect[0] + nOffset, overlay.rect[1] + overlay.rect[3] / 2);
+    overlay = await Overlay(page);
+    const nColumn = Math.floor(nOffset * nRatio);
+    sides.push(ExpectCursor(overlay, state, nColumn, `ratio ${nRatio}, column ${nColumn}`).bRight);
+  }
+  assert.deepEqual(sides.slice(0, 3), [true, false, false], "the label goes left of the line where it does not fit");
+
+  // A slider moved under the cursor: the reading follows the circuit.
+  const nColumn = Math.floor(Math.floor(nCssWidth / 2) * nRatio);
+  await page.focus(`#c${kModel.sliders[0].id}`);
+  await page.keyboard.press("End");
+  state.positions[0] = kModel.sliders[0].max;
+  overlay = await Overlay(page);
+  ExpectCursor(overlay, state, nColumn, `ratio ${nRatio}, R at its end`);
+
+  await page.mouse.move(overlay.rect[0] + overlay.rect[2] / 2, overlay.rect[1] - 20);
+  ExpectNoCursor(await Overlay(page), `ratio ${nRatio}, mouse gone`);
+  await page.close();
+}
+
 let chromium;
 before(async () => {
   chromium = await LaunchChromium();
@@ -151,45 +197,9 @@ after(async () => {
 });
 
 describe("the cursor", () => {
-  // At each ratio, a column near the left (the label right of the line), one near the right (left
-  // of it), in each source mode and with a trace hidden.
   for (const nRatio of [1, 1.25, 2]) {
-    test(`follows the mouse at device scale ${nRatio}, with the desktop's values, colours and place`, async () => {
-      const page = await OpenPage(chromium.browser, { nRatio });
-      const state = StartState();
-      let overlay = await Overlay(page);
-      ExpectNoCursor(overlay, "before the mouse comes");
-      const nLast = overlay.width - 1;
-      const sides = [];
-      for (const [nColumn, change] of [[7, () => {}], [nLast - 3, () => {}], [nLast, () => {}],
-                                       [Math.floor(overlay.width / 3), async () => {
-                                         await page.click(`#c${kModel.source.constantIId}`);
-                                         state.mode = "I";
-                                       }],
-                                       [Math.floor(overlay.width / 2), async () => {
-                                         await page.click(`#c${kModel.traces[1].showId}`);
-                                         state.shown[1] = !state.shown[1];
-                                       }]]) {
-        await change();
-        const point = PointAt(overlay, nColumn);
-        await page.mouse.move(point.x, point.y);
-        overlay = await Overlay(page);
-        sides.push(ExpectCursor(overlay, state, nColumn, `ratio ${nRatio}, column ${nColumn}`).bRight);
-      }
-      assert.deepEqual(sides.slice(0, 3), [true, false, false], "the label goes left of the line where it does not fit");
-
-      // A slider moved under the cursor: the reading follows the circuit.
-      const nColumn = Math.floor(overlay.width / 2);
-      await page.focus(`#c${kModel.sliders[0].id}`);
-      await page.keyboard.press("End");
-      state.positions[0] = kModel.sliders[0].max;
-      overlay = await Overlay(page);
-      ExpectCursor(overlay, state, nColumn, `ratio ${nRatio}, R at its end`);
-
-      await page.mouse.move(overlay.rect[0] + overlay.rect[2] / 2, overlay.rect[1] - 20);
-      ExpectNoCursor(await Overlay(page), `ratio ${nRatio}, mouse gone`);
-      await page.close();
-    });
+    test(`follows the mouse at device scale ${nRatio}, with the desktop's values, colours and place`,
+         () => FollowTheMouse(chromium.browser, nRatio));
   }
 
   test("stays under the mouse, drawn for the new scale, when the device scale changes", async () => {
@@ -454,5 +464,19 @@ describe("Copy Plot", () => {
       assert.equal(shown.main, false, "the window stays");
       await page.close();
     });
+  }
+});
+
+describe("the cursor in Firefox ESR", () => {
+  let firefox;
+  before(async () => {
+    firefox = await LaunchFirefox();
+  });
+  after(async () => {
+    await firefox.close();
+  });
+  for (const nRatio of [1, 1.5]) {
+    test(`follows the mouse at device scale ${nRatio}, with the desktop's values, colours and place`,
+         () => FollowTheMouse(firefox.browser, nRatio));
   }
 });
