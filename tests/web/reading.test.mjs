@@ -332,10 +332,11 @@ describe("the window menu", () => {
     const plot = await (await page.$("#plot")).boundingBox();
     await page.touchscreen.touchStart(plot.x + 50, plot.y + 40);
     await new Promise((resolve) => setTimeout(resolve, 1000));
-    const menu = await Menu(page);
+    assert.ok((await Menu(page)).open, "a long press opens the menu");
     await page.touchscreen.touchEnd();
-    assert.ok(menu.open, "a long press opens the menu");
-    assert.equal(menu.focus, kEntries[0]);
+    const menu = await Menu(page);
+    assert.ok(menu.open, "the menu stays open when the finger lifts");
+    assert.equal(menu.focus, kEntries[0], "its first entry keeps the focus");
     await page.close();
   });
 });

@@ -73,6 +73,8 @@ function WindowMenu(commands) {
     event.preventDefault();
     event.stopPropagation();
   });
+  // A press on the menu, its frame or a finger lifted where it opened, leaves the focus on its entry.
+  menu.addEventListener("mousedown", (event) => event.preventDefault());
   document.addEventListener("pointerdown", (event) => {
     if (!menu.contains(event.target))
       Close();
