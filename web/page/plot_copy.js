@@ -33,6 +33,7 @@ function PlotCopy(engine, plot, onProblem) {
       } else {
         pictureError = new Error("this browser lets pages copy text only");
       }
+      // The picture's own failure, if any, is told through the write's.
       picture.catch(() => {});
       const szPicture = "Sinora could not copy the plot's picture (" + (pictureError.message || kWhy) + ")";
       try {
