@@ -6,6 +6,7 @@
 #include "model/sliders.h"
 #include "model/start_state.h"
 #include "model/traces.h"
+#include "model/window_menu.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/accessible_names.h"
@@ -146,7 +147,7 @@ void CCircuitDlg::AddMenuEntries()
     }
     // First, as the entry most often wanted from a right click on the plot.
     QAction* pFirst = pSysMenu->actions().value(0);
-    auto* pCopy = new QAction(QStringLiteral("Copy &Plot"), pSysMenu);
+    auto* pCopy = new QAction(ToQString(model::kCopyPlotEntry), pSysMenu);
     pCopy->setData(IDM_COPYPLOT);
     // Shown in the menu; the dialog's keyPressEvent does the work.
     pCopy->setShortcut(QKeySequence::Copy);

@@ -1,5 +1,6 @@
 #include "ui/plot_cursor.h"
 
+#include "model/plot_cursor_look.h"
 #include "model/plot_geometry.h"
 #include "model/plot_reading.h"
 #include "ui/device_lines.h"
@@ -14,14 +15,19 @@
 
 namespace {
 
+[[nodiscard]] QColor ToQColor(model::CursorColour cr)
+{
+    return QColor(cr.nRed, cr.nGreen, cr.nBlue);
+}
+
 // The plot is black whatever the palette, so the cursor's colours are fixed: a grey that no trace
 // or axis line has, and a label on black with a grey border, the angle's line in light grey.
-const QColor kCursorColour(160, 160, 160);
-const QColor kLabelText(224, 224, 224);
-const QColor kLabelBackground(0, 0, 0);
+const QColor kCursorColour = ToQColor(model::kCursorLineColour);
+const QColor kLabelText = ToQColor(model::kCursorLabelText);
+const QColor kLabelBackground = ToQColor(model::kCursorLabelBackground);
 
 // Window pixels between the label's edge and its text, the border included.
-constexpr int kLabelPadding = 3;
+constexpr int kLabelPadding = model::kCursorLabelPadding;
 
 // A length in the window's pixels as whole device pixels: rounded for a gap, rounded up for text,
 // which must fit.

@@ -1,5 +1,6 @@
 #include "ui/template_dialog.h"
 
+#include "model/window_menu.h"
 #include "res/resource.h"
 #include "ui/dialog_font.h"
 #include "ui/focus_ring.h"
@@ -142,7 +143,7 @@ void CTemplateDialog::Create()
 
     if ((m_template.nStyle & WS_SYSMENU) != 0) {
         m_pSysMenu = new QMenu(this);
-        m_pSysMenu->addAction(tr("&Close"))->setData(SC_CLOSE);
+        m_pSysMenu->addAction(ToQString(model::kCloseEntry))->setData(SC_CLOSE);
     }
 
     m_connFocus = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* pOld, QWidget* pNow) {

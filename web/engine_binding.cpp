@@ -8,6 +8,7 @@
 #include "engine/waveform_plot.h"
 #include "model/listener_texts.h"
 #include "model/plot_geometry.h"
+#include "model/plot_reading.h"
 #include "model/sliders.h"
 #include "model/traces.h"
 #include "raster/surface.h"
@@ -16,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <array>
 #include <string>
 #include <utility>
@@ -64,6 +66,8 @@ struct PageState {
     CWaveformPlot plot;
     // The sliders' positions as last set, for layers made again at another size.
     std::array<int, model::kSliders.size()> anPositions = StartPositions();
+    // The pen scale the layers were made with: the cursor's line is as wide as the axis lines.
+    int nPenScale = 1;
     std::string szText;
 };
 
@@ -102,6 +106,7 @@ EMSCRIPTEN_KEEPALIVE int sinora_create(int nWidth, int nHeight, double dRatio)
     PageState& state = State();
     const model::PlotResolution resolution = model::ResolutionOf(nWidth, nHeight, dRatio);
     state.plot.DeleteLayers();
+    state.nPenScale = resolution.nPenScale;
     return state.plot.Create(&state.owner, resolution.nWidth, resolution.nHeight, ValueAt(0), ValueAt(1), ValueAt(2),
                              resolution.nPenScale)
                ? 1
@@ -171,6 +176,34 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* sinora_canvas_pixels()
     const raster::CSurface& composite = State().plot.Composite();
     return composite.IsEmpty() ? nullptr : reinterpret_cast<const std::uint8_t*>(composite.Bits());
 }
+
+EMSCRIPTEN_KEEPALIVE int sinora_pen_scale() { return State().nPenScale; }
+
+// The reading at a column of the layers (model::ReadingAt), one line of it to a line of text: its
+// name, a tab, its reading, a tab and, for a trace's line, the trace's colour in the source mode of
+// now as "#rrggbb". Empty for a column the layers do not have.
+EMSCRIPTEN_KEEPALIVE const char* sinora_reading_at(int nColumn)
+{
+    const CWaveformPlot& plot = State().plot;
+    if (nColumn < 0 || nColumn >= plot.Composite().Width())
+        return Kept({});
+    std::string szReading;
+    for (const model::ReadingLine& line : model::ReadingAt(plot, nColumn)) {
+        szReading += line.szName + '\t' + line.szReading + '\t';
+        if (line.pTrace != nullptr) {
+            const raster::Colorref cr = plot.TraceColour(line.pTrace->eTrace);
+            std::array<char, 8> szColour{};
+            std::snprintf(szColour.data(), szColour.size(), "#%02x%02x%02x", cr & 0xFFu, (cr >> 8) & 0xFFu,
+                          (cr >> 16) & 0xFFu);
+            szReading += szColour.data();
+        }
+        szReading += '\n';
+    }
+    return Kept(std::move(szReading));
+}
+
+// The plot as a table (model::TableOf), for the clipboard.
+EMSCRIPTEN_KEEPALIVE const char* sinora_table_text() { return Kept(model::TableOf(State().plot)); }
 
 // Slider nSlider's readout at nPosition, "1.0", and its value text for a listener, "1.0 ohms".
 EMSCRIPTEN_KEEPALIVE const char* sinora_readout_text(int nPosition) { return Kept(model::ValueText(nPosition)); }

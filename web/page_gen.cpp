@@ -10,11 +10,13 @@
 #include "engine/readout_format.h"
 #include "engine/slider_scale.h"
 #include "model/listener_texts.h"
+#include "model/plot_cursor_look.h"
 #include "model/plot_geometry.h"
 #include "model/scales.h"
 #include "model/sliders.h"
 #include "model/start_state.h"
 #include "model/traces.h"
+#include "model/window_menu.h"
 #include "res/dialog_template.h"
 #include "res/dialog_units.h"
 #include "res/resource.h"
@@ -336,8 +338,10 @@ struct WindowHtml {
 }
 
 // The page's own script, in its parts, each file read before the one that uses it.
-constexpr std::array<std::string_view, 7> kScripts = {"layout.js",    "pictures.js", "plot_view.js", "about_box.js",
-                                                      "announcer.js", "controls.js", "sinora.js"};
+constexpr std::array<std::string_view, 10> kScripts = {"layout.js",     "pictures.js",   "plot_cursor.js",
+                                                       "plot_view.js",  "plot_copy.js",  "window_menu.js",
+                                                       "about_box.js",  "announcer.js",  "controls.js",
+                                                       "sinora.js"};
 
 [[nodiscard]] std::string Page()
 {
@@ -401,6 +405,11 @@ constexpr std::array<std::string_view, 7> kScripts = {"layout.js",    "pictures.
     return out.str();
 }
 
+[[nodiscard]] std::string Rgb(model::CursorColour cr)
+{
+    return "[" + std::to_string(cr.nRed) + ", " + std::to_string(cr.nGreen) + ", " + std::to_string(cr.nBlue) + "]";
+}
+
 [[nodiscard]] std::string Bool(bool b)
 {
     return b ? "true" : "false";
@@ -451,7 +460,12 @@ constexpr std::array<std::string_view, 7> kScripts = {"layout.js",    "pictures.
         out << "    { id: " << scale.nButtonId << ", fullScale: " << readout::ShortestText(scale.dFullScale) << " },\n";
     out << "  ],\n  source: { constantVId: " << model::kConstantVId << ", constantIId: " << model::kConstantIId
         << " },\n  start: { constantV: " << Bool(model::kStartConstantV) << ", shown: " << Bool(model::kStartShown)
-        << ", scaleId: " << model::kStartScale.nButtonId << " },\n});\n";
+        << ", scaleId: " << model::kStartScale.nButtonId << " },\n"
+        << "  cursor: { gap: " << model::kCursorLabelGap << ", padding: " << model::kCursorLabelPadding
+        << ", line: " << Rgb(model::kCursorLineColour) << ", text: " << Rgb(model::kCursorLabelText)
+        << ", background: " << Rgb(model::kCursorLabelBackground) << " },\n"
+        << "  menu: { copyPlot: " << Quoted(model::kCopyPlotEntry) << ", close: " << Quoted(model::kCloseEntry)
+        << ", about: " << Quoted(res::LoadString(IDS_ABOUTBOX)) << " },\n});\n";
     return out.str();
 }
 

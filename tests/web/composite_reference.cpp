@@ -1,19 +1,23 @@
 // composite_reference: what the native engine shows for one state of the window, for the page's
 // tests to compare the browser with. The state comes on the command line:
 //
-//   composite_reference WIDTH HEIGHT RATIO POS_R POS_L POS_C V|I SHOWN FULL_SCALE
+//   composite_reference WIDTH HEIGHT RATIO POS_R POS_L POS_C V|I SHOWN FULL_SCALE [COLUMN]
 //
 // with the plot's size in pixels and the screen's device pixel ratio, the slider positions, the
 // source mode, SHOWN as one 0/1 digit for each trace in the legend's order, and the full scale. It
 // writes one line of JSON with the composite's size, the five readouts' text (R, L, C, Z, Phase),
 // the sliders' value texts, the results sentence and the plot's description as the model words
-// them, then the composite's pixels as R, G, B, A bytes, top row first.
+// them, then the composite's pixels as R, G, B, A bytes, top row first. With a COLUMN, the line
+// also holds the pen scale, the reading at the column (model::ReadingAt), each line as its name,
+// its reading and its trace's colour (none for the angle's), and the plot as a table
+// (model::TableOf).
 
 #include "engine/readout_format.h"
 #include "engine/slider_scale.h"
 #include "engine/waveform_plot.h"
 #include "model/listener_texts.h"
 #include "model/plot_geometry.h"
+#include "model/plot_reading.h"
 #include "model/sliders.h"
 #include "model/traces.h"
 
@@ -41,15 +45,51 @@ public:
 
 [[nodiscard]] int Usage()
 {
-    std::fprintf(stderr, "usage: composite_reference WIDTH HEIGHT RATIO POS_R POS_L POS_C V|I SHOWN FULL_SCALE\n");
+    std::fprintf(stderr, "usage: composite_reference WIDTH HEIGHT RATIO POS_R POS_L POS_C V|I SHOWN FULL_SCALE [COLUMN]\n");
     return 2;
+}
+
+// A JSON string; the model's texts hold tabs and line ends besides UTF-8.
+[[nodiscard]] std::string Json(const std::string& sz)
+{
+    std::string szOut = "\"";
+    for (const char ch : sz) {
+        switch (ch) {
+        case '"': szOut += "\\\""; break;
+        case '\\': szOut += "\\\\"; break;
+        case '\n': szOut += "\\n"; break;
+        case '\t': szOut += "\\t"; break;
+        default: szOut += ch;
+        }
+    }
+    return szOut + '"';
+}
+
+// The reading at the column and the table, as members of the JSON line.
+[[nodiscard]] std::string ReadingMembers(const CWaveformPlot& plot, int nPenScale, int nColumn)
+{
+    std::string szOut = ",\"penScale\":" + std::to_string(nPenScale) + ",\"reading\":[";
+    for (const model::ReadingLine& line : model::ReadingAt(plot, nColumn)) {
+        if (szOut.back() != '[')
+            szOut += ',';
+        szOut += '[' + Json(line.szName) + ',' + Json(line.szReading) + ',';
+        if (line.pTrace != nullptr) {
+            const raster::Colorref cr = plot.TraceColour(line.pTrace->eTrace);
+            szOut += '[' + std::to_string(cr & 0xFFu) + ',' + std::to_string((cr >> 8) & 0xFFu) + ',' +
+                     std::to_string((cr >> 16) & 0xFFu) + ']';
+        } else {
+            szOut += "null";
+        }
+        szOut += ']';
+    }
+    return szOut + "],\"table\":" + Json(model::TableOf(plot));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 10)
+    if (argc != 10 && argc != 11)
         return Usage();
     const model::PlotResolution resolution =
         model::ResolutionOf(std::atoi(argv[1]), std::atoi(argv[2]), std::atof(argv[3]));
@@ -82,11 +122,12 @@ int main(int argc, char** argv)
                 composite.Height(), readout::Format(adValues[0]).c_str(), readout::Format(adValues[1]).c_str(),
                 readout::Format(adValues[2]).c_str(), readout::Format(owner.m_dZ).c_str(),
                 readout::Format(readout::DegreesOf(owner.m_dPhase)).c_str());
-    std::printf("\"valueTexts\":[\"%s\",\"%s\",\"%s\"],\"results\":\"%s\",\"description\":\"%s\"}\n",
+    std::printf("\"valueTexts\":[\"%s\",\"%s\",\"%s\"],\"results\":\"%s\",\"description\":\"%s\"%s}\n",
                 model::ValueTextWithUnit(model::kSliders[0], anPositions[0]).c_str(),
                 model::ValueTextWithUnit(model::kSliders[1], anPositions[1]).c_str(),
                 model::ValueTextWithUnit(model::kSliders[2], anPositions[2]).c_str(),
-                model::ResultsSentence(owner.m_dZ, owner.m_dPhase).c_str(), model::DescribePlot(plot).c_str());
+                model::ResultsSentence(owner.m_dZ, owner.m_dPhase).c_str(), model::DescribePlot(plot).c_str(),
+                argc == 11 ? ReadingMembers(plot, resolution.nPenScale, std::atoi(argv[10])).c_str() : "");
     std::vector<unsigned char> vBytes;
     vBytes.reserve(static_cast<std::size_t>(composite.Width()) * static_cast<std::size_t>(composite.Height()) * 4);
     for (int y = 0; y < composite.Height(); ++y) {

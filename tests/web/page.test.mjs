@@ -9,6 +9,7 @@ import { CanvasPixels, FirstDifference, kModel, Reference, StartState } from "./
 const kTraces = kModel.traces.map((trace) => trace.name);
 const [kScaleX1, kScaleX10] = kModel.scales.map((scale) => scale.fullScale);
 const kPageStep = kModel.sliders[0].pageStep;
+const { start: kStart, min: kMin, max: kMax, lineStep: kLineStep } = kModel.sliders[0];
 
 async function OpenPage(browser, { nRatio = 1, url = PageUrl(), beforeLoad = null, beforeLoadArg = null } = {}) {
   const page = await browser.newPage();
@@ -187,8 +188,9 @@ describe("the page opened from disk", () => {
     const state = StartState();
 
     const sliderSteps = [
-      ["ArrowRight", 0, 101], ["ArrowLeft", 0, 100], ["ArrowLeft", 0, 99], ["PageUp", 0, 99 + kPageStep],
-      ["PageDown", 0, 99], ["End", 0, 200], ["Home", 0, 0], ["PageDown", 0, 0], ["PageUp", 0, kPageStep],
+      ["ArrowRight", 0, kStart + kLineStep], ["ArrowLeft", 0, kStart], ["ArrowLeft", 0, kStart - kLineStep],
+      ["PageUp", 0, kStart - kLineStep + kPageStep], ["PageDown", 0, kStart - kLineStep], ["End", 0, kMax],
+      ["Home", 0, kMin], ["PageDown", 0, kMin], ["PageUp", 0, kMin + kPageStep],
     ];
     for (const [szKey, nSlider, nPosition] of sliderSteps) {
       await Press(page, szKey);
@@ -197,15 +199,15 @@ describe("the page opened from disk", () => {
     }
     await TabTo(page, "c1001");
     await Press(page, "End");
-    state.positions[1] = 200;
+    state.positions[1] = kMax;
     await Expect(page, state, 1, "L slider, End");
     await TabTo(page, "c1002");
-    // L and C at positions adding up to 200: the reactances cancel to a rounding rest.
+    // L and C at positions adding up to the whole range: the reactances cancel to a rounding rest.
     await Press(page, "Home");
-    state.positions[2] = 0;
+    state.positions[2] = kMin;
     await Expect(page, state, 1, "C slider, Home");
     await Press(page, "ArrowUp", 3);
-    state.positions[2] = 3;
+    state.positions[2] = kMin + 3 * kLineStep;
     await Expect(page, state, 1, "C slider, ArrowUp three times");
 
     for (const [szId, nTrace] of [["c1003", 0], ["c1005", 2], ["c1007", 4]]) {
@@ -321,14 +323,14 @@ describe("the page opened from disk", () => {
     const state = StartState();
     await Press(page, "End");
     await page.click("#c1005");
-    state.positions[0] = 200;
+    state.positions[0] = kMax;
     state.shown[2] = false;
     await Expect(page, state, 1, "at ratio 1");
     // An emulated change of ratio raises no event; the next input finds it.
     await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 2 });
     await page.focus("#c1000");
     await Press(page, "ArrowLeft");
-    state.positions[0] = 199;
+    state.positions[0] = kMax - kLineStep;
     await Expect(page, state, 2, "moved to ratio 2, then ArrowLeft");
     await page.close();
   });
@@ -524,7 +526,7 @@ describe("the page from a static web server", () => {
     const state = StartState();
     await Expect(page, state, 1, "start");
     await Press(page, "ArrowLeft", 2);
-    state.positions[0] = 98;
+    state.positions[0] = kStart - 2 * kLineStep;
     await Expect(page, state, 1, "R slider, ArrowLeft twice");
     await page.close();
   });

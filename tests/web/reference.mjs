@@ -19,11 +19,13 @@ export function StartState() {
   };
 }
 
-export function Reference(state, nCssWidth, nCssHeight, dRatio) {
+// With a column of the layers, also the pen scale, the reading there as [name, reading, colour]
+// lines (colour [r, g, b], null for the angle's line) and the table the model copies.
+export function Reference(state, nCssWidth, nCssHeight, dRatio, nColumn = null) {
   const result = spawnSync(process.env.SINORA_REFERENCE, [
     String(nCssWidth), String(nCssHeight), String(dRatio),
     ...state.positions.map(String), state.mode, state.shown.map((b) => (b ? "1" : "0")).join(""),
-    String(state.fullScale),
+    String(state.fullScale), ...(nColumn === null ? [] : [String(nColumn)]),
   ], { maxBuffer: 256 << 20 });
   assert.equal(result.status, 0, `composite_reference failed: ${result.stderr}`);
   const nEnd = result.stdout.indexOf(10);

@@ -5,8 +5,10 @@
 function AboutBox(dialog, okButton) {
   let opener = null;
   okButton.addEventListener("click", () => dialog.close());
+  // The close event comes a task later; by then a key may have sent the focus on, which stays.
   dialog.addEventListener("close", () => {
-    if (opener)
+    const focused = document.activeElement;
+    if (opener && (focused === null || focused === document.body || dialog.contains(focused)))
       opener.focus();
   });
   return {

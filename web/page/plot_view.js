@@ -1,16 +1,23 @@
 // The plot in the page: the engine's layers for the canvas at the layout's size (SinoraLayout) and
-// the screen's device pixel ratio, and the composite put into the canvas where the engine wrote it.
-// A change of ratio (a move to another screen, a zoom) makes the layers again for it; so does
-// another layout, or the column at another width, which the page's script answers.
+// the screen's device pixel ratio, the composite put into the canvas where the engine wrote it, and
+// the cursor that reads it (PlotCursor) on a canvas laid over it, following the mouse over the plot
+// and a finger on it. A change of ratio (a move to another screen, a zoom) makes the layers again
+// for it; so does another layout, or the column at another width, which the page's script answers.
 "use strict";
 
 function PlotView(engine, canvas, onRatioChange) {
   const context = canvas.getContext("2d", { alpha: false });
+  const overlay = document.createElement("canvas");
+  overlay.id = "plot-cursor";
+  overlay.setAttribute("aria-hidden", "true");
+  canvas.after(overlay);
+  const cursor = PlotCursor(engine, overlay);
   let image = null;
   // The ratio the layers were made for; 0 while there are none.
   let dRatio = 0;
 
-  // Puts the composite into the canvas: its bytes are read where the engine wrote them.
+  // Puts the composite into the canvas, its bytes read where the engine wrote them, and the cursor
+  // over it, read from the same layers.
   function Paint() {
     const pBytes = engine._sinora_canvas_pixels();
     if (pBytes === 0)
@@ -22,6 +29,7 @@ function PlotView(engine, canvas, onRatioChange) {
       image = new ImageData(new Uint8ClampedArray(engine.HEAPU8.buffer, pBytes, nWidth * nHeight * 4), nWidth, nHeight);
     }
     context.putImageData(image, 0, 0);
+    cursor.Paint(dRatio);
   }
 
   // Makes the layers for the layout's plot size and the ratio of now, and paints them; false when
@@ -34,8 +42,13 @@ function PlotView(engine, canvas, onRatioChange) {
       dRatio = 0;
       return false;
     }
-    canvas.width = engine._sinora_width();
-    canvas.height = engine._sinora_height();
+    canvas.width = overlay.width = engine._sinora_width();
+    canvas.height = overlay.height = engine._sinora_height();
+    // The overlay covers the canvas's box exactly, so each of its pixels lies on the canvas's.
+    overlay.style.left = canvas.offsetLeft + "px";
+    overlay.style.top = canvas.offsetTop + "px";
+    overlay.style.width = canvas.style.width;
+    overlay.style.height = canvas.style.height;
     Paint();
     window.matchMedia("(resolution: " + dRatio + "dppx)").addEventListener("change", onRatioChange, { once: true });
     return true;
@@ -55,10 +68,77 @@ function PlotView(engine, canvas, onRatioChange) {
   // Frees the layers: the program has ended in the page.
   function Destroy() {
     engine._sinora_destroy();
+    cursor.MoveTo(null);
+    cursor.Paint(dRatio);
     image = null;
     dRatio = 0;
   }
 
+  // The cursor at a pointer's place; a finger dragged past the plot's edge reads its edge.
+  function FollowPointer(event, bClamp) {
+    if (!Exists())
+      return;
+    if (RatioChanged())
+      onRatioChange();
+    const rc = overlay.getBoundingClientRect();
+    let x = event.clientX - rc.left;
+    if (bClamp)
+      x = Math.min(Math.max(x, 0), rc.width - 1 / dRatio);
+    cursor.MoveTo(x);
+    cursor.Paint(dRatio);
+  }
+  function HideCursor() {
+    if (!cursor.IsShown())
+      return;
+    cursor.MoveTo(null);
+    cursor.Paint(dRatio);
+  }
+
+  // The mouse (or a pen hovering) shows the cursor while over the plot. A finger shows it where it
+  // touches and moves it while it drags; lifted, it leaves the reading until the next touch
+  // elsewhere.
+  let nFinger = null;
+  // The plot takes no focus in the window: a click on it leaves the focus where it was.
+  overlay.addEventListener("mousedown", (event) => event.preventDefault());
+  overlay.addEventListener("pointermove", (event) => {
+    if (event.pointerType !== "touch")
+      FollowPointer(event, false);
+    else if (event.pointerId === nFinger)
+      FollowPointer(event, true);
+  });
+  overlay.addEventListener("pointerleave", (event) => {
+    if (event.pointerType !== "touch")
+      HideCursor();
+  });
+  overlay.addEventListener("pointerdown", (event) => {
+    if (event.pointerType !== "touch")
+      return;
+    nFinger = event.pointerId;
+    overlay.setPointerCapture(event.pointerId);
+    FollowPointer(event, true);
+  });
+  const OnFingerUp = (event) => {
+    if (event.pointerId === nFinger)
+      nFinger = null;
+  };
+  overlay.addEventListener("pointerup", OnFingerUp);
+  overlay.addEventListener("pointercancel", OnFingerUp);
+  document.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "touch" && event.target !== overlay)
+      HideCursor();
+  }, true);
+
   window.addEventListener("resize", onRatioChange);
-  return { Paint, Create, RatioChanged, Exists, Destroy };
+  return {
+    Paint, Create, RatioChanged, Exists, Destroy,
+    // The composite as a PNG at the canvas's resolution, without the cursor.
+    Picture() {
+      return new Promise((resolve, reject) => canvas.toBlob((blob) => (blob ? resolve(blob) : reject(
+        new Error("the browser made no picture of the plot"))), "image/png"));
+    },
+    // The element that takes the pointer over the plot.
+    Surface() {
+      return overlay;
+    },
+  };
 }

@@ -13,6 +13,13 @@
   const mainWindow = byId("main");
   const kBrowsers = "Please open this page in a current version of Chrome, Edge, Firefox or Safari.";
 
+  // A problem the window goes on despite, shown above it until the next try; null clears it.
+  function ShowProblem(szText) {
+    const message = byId("message");
+    message.textContent = szText || "";
+    message.hidden = !szText;
+  }
+
   function ShowMessage(szText) {
     const message = byId("message");
     message.textContent = szText;
@@ -107,6 +114,72 @@
     }
     control(kResource.IDCANCEL).addEventListener("click", OnClose);
     byId("restart").addEventListener("click", () => window.location.reload());
+
+    const copier = PlotCopy(engine, plot, ShowProblem);
+    function OnCopyPlot() {
+      if (plot.Exists())
+        copier.Copy();
+    }
+    const menu = WindowMenu({ copyPlot: OnCopyPlot, close: OnClose, about: () => about.Open() });
+
+    // The window menu opens where the mouse is right-clicked, anywhere in the window but in a
+    // readout, which keeps the browser's own menu for its text; from the keyboard, under the
+    // focused control.
+    mainWindow.addEventListener("contextmenu", (event) => {
+      if (event.target instanceof HTMLInputElement && event.target.type === "text")
+        return;
+      event.preventDefault();
+      if (!menu.IsOpen())
+        menu.Open(event.clientX, event.clientY);
+    });
+    mainWindow.addEventListener("keydown", (event) => {
+      if (event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey && !event.altKey &&
+                                          !event.ctrlKey && !event.metaKey)) {
+        event.preventDefault();
+        const rc = document.activeElement.getBoundingClientRect();
+        menu.Open(rc.left, rc.bottom);
+      }
+    });
+    // A long press on the plot opens it too, where browsers that have no menu of their own for a
+    // touch (Safari) would offer none; a finger that moves is reading the plot instead.
+    const kLongPress = { nMs: 600, nSlop: 10 };
+    let press = null;
+    const surface = plot.Surface();
+    surface.addEventListener("pointerdown", (event) => {
+      if (event.pointerType !== "touch")
+        return;
+      const at = { x: event.clientX, y: event.clientY };
+      press = { ...at, nTimer: setTimeout(() => {
+        press = null;
+        menu.Open(at.x, at.y);
+      }, kLongPress.nMs) };
+    });
+    const EndPress = () => {
+      if (press)
+        clearTimeout(press.nTimer);
+      press = null;
+    };
+    surface.addEventListener("pointermove", (event) => {
+      if (press && Math.hypot(event.clientX - press.x, event.clientY - press.y) > kLongPress.nSlop)
+        EndPress();
+    });
+    surface.addEventListener("pointerup", EndPress);
+    surface.addEventListener("pointercancel", EndPress);
+
+    // Ctrl+C copies the plot, as in the window, unless there is text selected to copy.
+    function HasSelection() {
+      const focused = document.activeElement;
+      if (focused instanceof HTMLInputElement && focused.type === "text" && focused.selectionStart !== focused.selectionEnd)
+        return true;
+      return window.getSelection().toString() !== "";
+    }
+    mainWindow.addEventListener("keydown", (event) => {
+      if ((event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey && event.key.toLowerCase() === "c" &&
+          !HasSelection()) {
+        event.preventDefault();
+        OnCopyPlot();
+      }
+    });
 
     // Escape ends the program, as in the window; so does Enter, which the window, having no default
     // button, takes as OK, unless it presses the focused button.
