@@ -31,9 +31,7 @@ BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR,
     m_dPixelsPerUnit = static_cast<double>(m_nHeight) / (m_dFullScale + m_dFullScale);
     m_dRadiansPerPixel = kThreePeriods / static_cast<double>(m_nWidth);
 
-    // In the design's order: the background, the five traces, the composite.
-    m_bmBackground = raster::CSurface::Make(m_nWidth, m_nHeight);
-    bool bMade = !m_bmBackground.IsEmpty();
+    bool bMade = true;
     for (PlotTrace& trace : m_aTraces)
         bMade = bMade && trace.raster.Make(m_nWidth, m_nHeight);
     if (bMade)
@@ -44,10 +42,13 @@ BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR,
     }
     m_bComposeWhole = true;
 
-    // The axis lines run one pixel past the far edge, as the line's end point is not drawn.
-    raster::FillBlack(m_bmBackground, m_bmBackground.Bounds());
+    // The background is drawn into the composite, which the first Compose writes again whole from
+    // the coverage: it needs no plane of its own, and the start touches no memory the first frame
+    // does not show. The axis lines run one pixel past the far edge, as the line's end point is not
+    // drawn.
+    raster::FillBlack(m_bmComposite, m_bmComposite.Bounds());
     const raster::Pen axisPen = raster::MakePen(kAxisWidth * m_nPenScale, kAxisColour);
-    raster::CLinePainter painter(m_bmBackground, axisPen);
+    raster::CLinePainter painter(m_bmComposite, axisPen);
     painter.MoveTo(0, 0);
     painter.LineTo(0, m_nHeight < INT_MAX ? m_nHeight + 1 : INT_MAX);
     painter.MoveTo(0, m_nHeight >> 1);
@@ -56,7 +57,7 @@ BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR,
     // The background is the axis colour on black, so one coverage bit describes it.
     m_backgroundColour = axisPen.nPixel;
     for (int y = 0; y < m_nHeight; ++y) {
-        const raster::Pixel* pRow = m_bmBackground.Scanline(y);
+        const raster::Pixel* pRow = m_bmComposite.Scanline(y);
         for (int x = 0; x < m_nWidth; ++x) {
             assert(pRow[x] == raster::kBlackPixel || pRow[x] == m_backgroundColour);
             if (pRow[x] != raster::kBlackPixel)
@@ -72,7 +73,6 @@ BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR,
 
 void CWaveformPlot::DeleteLayers()
 {
-    m_bmBackground.Reset();
     m_bmComposite.Reset();
     for (PlotTrace& trace : m_aTraces)
         trace.raster.Reset();

@@ -148,7 +148,6 @@ private:
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nPenScale = 1;
-    raster::CSurface m_bmBackground;
     raster::CSurface m_bmComposite;
 
     // Which layers cover each pixel; the composite is written from it through m_aBitColours, the

@@ -1,5 +1,6 @@
 #include "ui/device_lines.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,6 +24,14 @@ void CDeviceLines::Fill(QPainter& painter, int x1, int y1, int x2, int y2, const
 {
     if (x2 <= x1 || y2 <= y1)
         return;
+    // A line outside the region being painted would be clipped away whole; a repaint of the plot
+    // alone reaches the frame around it, and would otherwise fill every line of it for nothing.
+    // The system clip is in device pixels, as the rectangle is.
+    if (const QPaintEngine* pEngine = painter.paintEngine()) {
+        const QRegion rgnClip = pEngine->systemClip();
+        if (!rgnClip.isEmpty() && !rgnClip.intersects(QRect(x1, y1, x2 - x1, y2 - y1)))
+            return;
+    }
     // Drawn in device pixels: the painter's transformation undone, so that the rectangle's corners
     // land on the device pixel edges given.
     painter.save();

@@ -67,7 +67,7 @@ TEST_P(LayerFailure, FreesTheLayersAlreadyMadeAndKeepsWorkingWithout)
     EXPECT_TRUE(plot.Composite().IsEmpty());
 }
 
-// The background, the composite, the coverage: no trace layer is kept, so there is none to fail.
-INSTANTIATE_TEST_SUITE_P(EachLayer, LayerFailure, ::testing::Range(1, 4));
+// The composite, the coverage: no trace layer nor background is kept, so there is none to fail.
+INSTANTIATE_TEST_SUITE_P(EachLayer, LayerFailure, ::testing::Range(1, 3));
 
 } // namespace

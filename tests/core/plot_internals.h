@@ -4,8 +4,8 @@
 
 // The engine's private state, for tests that set an odd state directly (an owner without Create,
 // R, L and C without the setters' redraws, a scale no setter makes) or read what no accessor
-// shows (the background, each trace's layer, the row of the zero line). Each function but Layer
-// returns a reference, const for a const plot.
+// shows (the background, each trace's layer, the row of the zero line). Each function but
+// Background and Layer returns a reference, const for a const plot.
 struct PlotInternals {
     template <typename Plot> static auto& Dlg(Plot& plot) { return plot.m_pDlg; }
     template <typename Plot> static auto& R(Plot& plot) { return plot.m_dR; }
@@ -19,7 +19,20 @@ struct PlotInternals {
     template <typename Plot> static auto& PixelsPerUnit(Plot& plot) { return plot.m_dPixelsPerUnit; }
     template <typename Plot> static auto& RadiansPerPixel(Plot& plot) { return plot.m_dRadiansPerPixel; }
     template <typename Plot> static auto& CenterY(Plot& plot) { return plot.m_nCenterY; }
-    static const raster::CSurface& Background(const CWaveformPlot& plot) { return plot.m_bmBackground; }
+    // No background is kept either: this draws it from the coverage, empty when the plot has no layers.
+    static raster::CSurface Background(const CWaveformPlot& plot)
+    {
+        if (plot.m_bmComposite.IsEmpty())
+            return {};
+        raster::CSurface background = raster::CSurface::Make(plot.m_nWidth, plot.m_nHeight);
+        for (int y = 0; y < plot.m_nHeight; ++y) {
+            for (int x = 0; x < plot.m_nWidth; ++x) {
+                const bool bAxis = (plot.m_coverage.Column(static_cast<std::size_t>(x))[y] & CCoverage::kBackgroundBit) != 0;
+                background.Scanline(y)[x] = bAxis ? plot.m_backgroundColour : raster::kBlackPixel;
+            }
+        }
+        return background;
+    }
     // No layer is kept: this draws the trace's layer as it was last drawn.
     static raster::CSurface Layer(const CWaveformPlot& plot, waveform::Trace trace)
     {

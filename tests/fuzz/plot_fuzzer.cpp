@@ -300,7 +300,8 @@ private:
         }
         for (const raster::CSurface& layer : vLayers)
             vShown.push_back(PixelsOf(layer));
-        const std::span<const raster::Pixel> spBackground = PixelsOf(PlotInternals::Background(m_plot));
+        const raster::CSurface background = PlotInternals::Background(m_plot);
+        const std::span<const raster::Pixel> spBackground = PixelsOf(background);
         const std::span<const raster::Pixel> spComposite = PixelsOf(m_plot.Composite());
         for (std::size_t i = 0; i < spComposite.size(); ++i) {
             raster::Pixel nExpected = spBackground[i];

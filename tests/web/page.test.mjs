@@ -500,6 +500,50 @@ describe("the page opened from disk", () => {
     });
   }
 
+  // The frame painted once the page says it is ready is its first complete one: its canvas must hold
+  // the native engine's start, pixel for pixel, at whole ratios and at a fractional one; and the page
+  // reads no script or style sheet beyond its own file to get there.
+  test("paints as its first complete frame the native engine's start, from one file, at ratios 1, 2 and 1.5", async () => {
+    const NoteFirstFrame = () => {
+      new MutationObserver((records, observer) => {
+        if (document.documentElement.dataset.ready !== "true")
+          return;
+        observer.disconnect();
+        requestAnimationFrame(() => {
+          const canvas = document.getElementById("plot");
+          const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+          let szBinary = "";
+          for (let i = 0; i < bytes.length; i += 0x8000)
+            szBinary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+          const rc = canvas.getBoundingClientRect();
+          window.firstFrame = { width: canvas.width, height: canvas.height, css: [rc.width, rc.height], pixels: btoa(szBinary) };
+        });
+      }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+    };
+    for (const nRatio of [1, 2, 1.5]) {
+      const page = await (async () => {
+        const opened = await chromium.browser.newPage();
+        await opened.setViewport({ width: 800, height: 600, deviceScaleFactor: nRatio });
+        await opened.evaluateOnNewDocument(NoteFirstFrame);
+        return opened;
+      })();
+      const read = [];
+      page.on("request", (request) => read.push({ type: request.resourceType(), url: request.url() }));
+      await page.goto(PageUrl());
+      await page.waitForFunction(() => window.firstFrame !== undefined, { timeout: 10000 });
+      const frame = await page.evaluate(() => window.firstFrame);
+      const reference = Reference(StartState(), ...frame.css, nRatio);
+      assert.deepEqual([frame.width, frame.height], [reference.width, reference.height], `ratio ${nRatio}: canvas size`);
+      const pixels = Buffer.from(frame.pixels, "base64");
+      assert.ok(pixels.equals(reference.pixels),
+                `ratio ${nRatio}: first frame differs from the native composite, ${FirstDifference(pixels, reference.pixels, reference.width)}`);
+      assert.deepEqual(read.filter((entry) => entry.type === "script" || entry.type === "stylesheet"), [],
+                       `ratio ${nRatio}: scripts or style sheets read beside the page`);
+      assert.deepEqual(read.filter((entry) => entry.type === "document").map((entry) => entry.url), [PageUrl()]);
+      await page.close();
+    }
+  });
+
   test("tells a browser without WebAssembly so in the page", async () => {
     const page = await OpenPage(chromium.browser, { beforeLoad: () => { delete globalThis.WebAssembly; } });
     await page.waitForSelector("#message:not([hidden])");

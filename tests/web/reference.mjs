@@ -7,7 +7,8 @@ import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
-export const kModel = new Function(readFileSync(join(process.env.SINORA_PAGE, "model.js"), "utf8") + "\nreturn kModel;")();
+// The page holds model.js inside its one file; the native build keeps it on its own as well.
+export const kModel = new Function(readFileSync(process.env.SINORA_MODEL, "utf8") + "\nreturn kModel;")();
 
 // The state of the window that decides what it shows.
 export function StartState() {
