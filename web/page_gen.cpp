@@ -10,6 +10,7 @@
 #include "engine/readout_format.h"
 #include "engine/slider_scale.h"
 #include "model/plot_geometry.h"
+#include "model/plot_message.h"
 #include "model/scales.h"
 #include "model/sliders.h"
 #include "model/start_state.h"
@@ -415,7 +416,8 @@ constexpr std::array<std::string_view, 6> kScripts = {"layout.js", "pictures.js"
         out << "    { id: " << scale.nButtonId << ", fullScale: " << readout::ShortestText(scale.dFullScale) << " },\n";
     out << "  ],\n  source: { constantVId: " << model::kConstantVId << ", constantIId: " << model::kConstantIId
         << " },\n  start: { constantV: " << Bool(model::kStartConstantV) << ", shown: " << Bool(model::kStartShown)
-        << ", scaleId: " << model::kStartScale.nButtonId << " },\n});\n";
+        << ", scaleId: " << model::kStartScale.nButtonId << " },\n  messages: { cannotDraw: "
+        << Quoted(model::CannotDrawPlot("this browser")) << " },\n});\n";
     return out.str();
 }
 
