@@ -14,8 +14,9 @@ TEST(ResourceNumbers, NoTwoControlsOfADialogShareAnId)
     for (const res::DialogTemplate* pDialog : {&res::MainDialogTemplate(), &res::AboutDialogTemplate()}) {
         std::set<int> setIds;
         for (const res::ControlTemplate& control : pDialog->controls) {
-            if (control.nId != IDC_STATIC)
+            if (control.nId != IDC_STATIC) {
                 EXPECT_TRUE(setIds.insert(control.nId).second) << pDialog->szCaption << ": " << control.nId;
+            }
         }
     }
 }
