@@ -414,7 +414,7 @@ describe("the page opened from disk", () => {
       assert.match(shown.message, pattern);
       // The sentence that the window shows too comes from the front model.
       if (szFault === "create")
-        assert.ok(shown.message.startsWith(await page.evaluate(() => kModel.messages.cannotDraw)), shown.message);
+        assert.ok(shown.message.startsWith(kModel.messages.cannotDraw), shown.message);
       assert.equal(shown.main, true);
       await page.close();
     });
