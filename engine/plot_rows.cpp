@@ -98,6 +98,52 @@ void CWaveformPlot::PreparePhaseTables()
     m_bPhaseTablesValid = true;
 }
 
+// A sine per column as a * s[x] + b * c[x], from the tables s and c: the tables of the formula's own
+// sine with a = 1 and b = 0, or a pair of tables and the angle-sum coefficients. The margin is how
+// close to a whole number a product may lie before its row must come from the value function; a
+// negative one takes every finite product as exact, as the formula's own tables give it.
+CWaveformPlot::SineTerms CWaveformPlot::SineTermsOf(waveform::Sine eSine, double dAmplitude)
+{
+    static const double s_dSinQ = std::sin(kQuarterPeriod);
+    static const double s_dCosQ = std::cos(kQuarterPeriod);
+    SineTerms terms{m_vSinTheta.data(), m_vCosTheta.data(), 1.0, 0.0, -1.0};
+    switch (eSine) {
+    case Sine::Theta: break;
+    case Sine::ThetaPlusQ: terms.pS = m_vSinThetaPlusQ.data(); break;
+    case Sine::ThetaMinusQ: terms.pS = m_vSinThetaMinusQ.data(); break;
+    case Sine::PlusPhase:
+        // sin(theta + phi) = sin theta cos phi + cos theta sin phi.
+        terms.dA = std::cos(m_dPhase);
+        terms.dB = std::sin(m_dPhase);
+        terms.dMargin = std::fabs(dAmplitude * m_dPixelsPerUnit) * kRelativeMargin;
+        break;
+    case Sine::LessPhase:
+    case Sine::LessPhasePlusQ:
+    case Sine::LessPhaseMinusQ:
+        // With A = theta - phi: sin A itself, or sin(A +- Q) = sin A cos Q +- cos A sin Q.
+        PreparePhaseTables();
+        terms.pS = m_vSinLessPhase.data();
+        terms.pC = m_vCosLessPhase.data();
+        if (eSine != Sine::LessPhase) {
+            terms.dA = s_dCosQ;
+            terms.dB = eSine == Sine::LessPhasePlusQ ? s_dSinQ : -s_dSinQ;
+        }
+        terms.dMargin = std::fabs(dAmplitude * m_dPixelsPerUnit) * kRelativeMargin;
+        break;
+    }
+    return terms;
+}
+
+// Where the fast computation could not vouch for a row, takes the row of the value function.
+void CWaveformPlot::TakeSlowRowsFromValues(Trace trace)
+{
+    const std::size_t nWidth = m_vRows.size();
+    for (std::size_t x = 0; x < nWidth; ++x) {
+        if (m_vSlowRows[x] != 0)
+            m_vRows[x] = RowOf(ValueOf(trace, static_cast<double>(x)));
+    }
+}
+
 // Fills m_vRows with the row of the trace at every column: exactly the rows of RowOf(Value..(x)).
 //
 // Sines that do not depend on the circuit come from the tables, bit for bit the value functions'
@@ -116,42 +162,8 @@ void CWaveformPlot::ComputeRows(Trace trace)
 
     const waveform::Formula formula = waveform::FormulaOf(trace, m_bConstantV != 0);
     const double dAmplitude = AmplitudeOf(formula.eAmplitude);
-    // Each sine is a * s[x] + b * c[x] for per-column tables s, c and coefficients a, b.
-    static const double s_dSinQ = std::sin(kQuarterPeriod);
-    static const double s_dCosQ = std::cos(kQuarterPeriod);
-    const double* pS = m_vSinTheta.data();
-    const double* pC = m_vCosTheta.data();
-    double dA = 1.0;
-    double dB = 0.0;
-    double dMargin = -1.0;
-    switch (formula.eSine) {
-    case Sine::Theta: break;
-    case Sine::ThetaPlusQ: pS = m_vSinThetaPlusQ.data(); break;
-    case Sine::ThetaMinusQ: pS = m_vSinThetaMinusQ.data(); break;
-    case Sine::PlusPhase:
-        // sin(theta + phi) = sin theta cos phi + cos theta sin phi.
-        dA = std::cos(m_dPhase);
-        dB = std::sin(m_dPhase);
-        dMargin = std::fabs(dAmplitude * m_dPixelsPerUnit) * kRelativeMargin;
-        break;
-    case Sine::LessPhase:
-    case Sine::LessPhasePlusQ:
-    case Sine::LessPhaseMinusQ:
-        // With A = theta - phi: sin A itself, or sin(A +- Q) = sin A cos Q +- cos A sin Q.
-        PreparePhaseTables();
-        pS = m_vSinLessPhase.data();
-        pC = m_vCosLessPhase.data();
-        if (formula.eSine != Sine::LessPhase) {
-            dA = s_dCosQ;
-            dB = formula.eSine == Sine::LessPhasePlusQ ? s_dSinQ : -s_dSinQ;
-        }
-        dMargin = std::fabs(dAmplitude * m_dPixelsPerUnit) * kRelativeMargin;
-        break;
-    }
-    RowsFromSines(pS, pC, dA, dB, dAmplitude, m_dPixelsPerUnit, m_nCenterY, dMargin, nWidth, m_vRows.data(),
-                  m_vSlowRows.data());
-    for (std::size_t x = 0; x < nWidth; ++x) {
-        if (m_vSlowRows[x] != 0)
-            m_vRows[x] = RowOf(ValueOf(trace, static_cast<double>(x)));
-    }
+    const SineTerms terms = SineTermsOf(formula.eSine, dAmplitude);
+    RowsFromSines(terms.pS, terms.pC, terms.dA, terms.dB, dAmplitude, m_dPixelsPerUnit, m_nCenterY, terms.dMargin,
+                  nWidth, m_vRows.data(), m_vSlowRows.data());
+    TakeSlowRowsFromValues(trace);
 }

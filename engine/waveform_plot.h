@@ -120,7 +120,18 @@ private:
 
     [[nodiscard]] bool CanDraw() const;
     [[nodiscard]] double AmplitudeOf(waveform::Amplitude eAmplitude) const;
+    // A sine of a formula per column, as the fast row computation takes it (plot_rows.cpp).
+    struct SineTerms {
+        const double* pS;
+        const double* pC;
+        double dA;
+        double dB;
+        double dMargin;
+    };
     void ComputeRows(Trace trace);
+    // The parts of ComputeRows, inline so that the redraw pays no call for them.
+    [[nodiscard]] inline SineTerms SineTermsOf(waveform::Sine eSine, double dAmplitude);
+    inline void TakeSlowRowsFromValues(Trace trace);
     void PrepareSineTables();
     void PreparePhaseTables();
     [[nodiscard]] int RowOf(double dValue) const;

@@ -3,6 +3,7 @@
 #include "engine/slider_scale.h"
 #include "model/listener_texts.h"
 #include "model/plot_geometry.h"
+#include "model/plot_message.h"
 #include "model/sliders.h"
 #include "model/start_state.h"
 #include "model/traces.h"
@@ -34,6 +35,12 @@
 
 namespace {
 
+// What the plot's place says, and listeners hear of the plot, while the engine has no layers.
+[[nodiscard]] QString CannotDrawText()
+{
+    return ToQString(model::CannotDrawPlot("this computer")) +
+           QStringLiteral(" Please close other programs and start Sinora again.");
+}
 
 // A readout whose text stays the same is left alone, so that listeners hear of each change once.
 void SetReadout(QLineEdit& edit, const QString& szText)
@@ -356,6 +363,9 @@ void CCircuitDlg::CreatePlot(double dR, double dL, double dC)
 {
     const model::PlotResolution resolution = ResolutionOf(PlotRect(), devicePixelRatio());
     m_plot.Create(this, resolution.nWidth, resolution.nHeight, dR, dL, dC, resolution.nPenScale);
+    // Made or not, listeners hear what the plot's place now shows.
+    if (m_bListened)
+        DescribeResults();
 }
 
 void CCircuitDlg::OnScreenChange()
@@ -401,7 +411,7 @@ void CCircuitDlg::RefreshPlot()
 
 void CCircuitDlg::DescribeResults()
 {
-    m_pPlotView->SetDescription(QString::fromStdString(model::DescribePlot(m_plot)));
+    m_pPlotView->SetDescription(CanShowPlot() ? QString::fromStdString(model::DescribePlot(m_plot)) : CannotDrawText());
     for (const model::SliderInfo& slider : model::kSliders) {
         CTickSlider* pSlider = Slider(slider);
         const QString szDescription = QString::fromStdString(model::DescribeSlider(slider, pSlider->GetPos(), m_plot));
@@ -471,8 +481,17 @@ void CCircuitDlg::PaintFace(QPainter& painter, const QRect& rcComposite) const
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+bool CCircuitDlg::CanShowPlot() const
+{
+    return !m_plot.Composite().IsEmpty();
+}
+
 void CCircuitDlg::PaintPlot(QPainter& painter, const QRect& rcComposite) const
 {
+    if (!CanShowPlot()) {
+        PaintCannotDraw(painter);
+        return;
+    }
     // The engine's pixels, wrapped where they lie.
     if (rcComposite.isEmpty())
         return;
@@ -481,6 +500,17 @@ void CCircuitDlg::PaintPlot(QPainter& painter, const QRect& rcComposite) const
                  static_cast<qsizetype>(composite.Pitch()), QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio());
     painter.drawImage(PlotRect().topLeft(), image, rcComposite);
+}
+
+void CCircuitDlg::PaintCannotDraw(QPainter& painter) const
+{
+    // On the face, which PaintFace left under the whole plot rectangle, in the text's colour, kept
+    // clear of the frame by a margin of the average character's width.
+    const int nMargin = fontMetrics().averageCharWidth();
+    const QRect rcText = PlotRect().adjusted(nMargin, nMargin, -nMargin, -nMargin);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    painter.drawText(rcText, Qt::AlignCenter | Qt::TextWordWrap, CannotDrawText());
 }
 
 void CCircuitDlg::PaintOnFace(QPainter& painter, int nAnchorId, const QImage& image) const

@@ -95,8 +95,12 @@ private:
     [[nodiscard]] QRect CompositeShown() const;
     // The dialog's face in the region being painted, but not under the plot.
     void PaintFace(QPainter& painter, const QRect& rcComposite) const;
-    // The plot: that part of the composite, one pixel to each device pixel of the plot rectangle.
+    // Whether the engine has layers to show; without them a message stands in the plot's place.
+    [[nodiscard]] bool CanShowPlot() const;
+    // The plot: that part of the composite, one pixel to each device pixel of the plot rectangle;
+    // or, while the engine has no layers, the message that says so.
     void PaintPlot(QPainter& painter, const QRect& rcComposite) const;
+    void PaintCannotDraw(QPainter& painter) const;
     // A picture at the top-left corner of its anchor control, if the paint reaches it.
     void PaintOnFace(QPainter& painter, int nAnchorId, const QImage& image) const;
     // Shows the legend of the source mode in the swatches whose colour follows the source, names
@@ -114,8 +118,9 @@ private:
     void SetUpSliders();
     void CreatePlotView();
     void ShowStartState();
-    // Brings what listeners hear of the results up to date: the plot's description, and each
-    // slider's, which carries its value, Z and the phase.
+    // Brings what listeners hear of the results up to date: the plot's description (or, while the
+    // engine has no layers, the message that stands in for the plot), and each slider's, which
+    // carries its value, Z and the phase.
     void DescribeResults();
 
     CFrameStatic* m_stcPlotFrame = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/frame_static.h"
 
+#include "model/plot_geometry.h"
 #include "ui/device_lines.h"
 
 #include <QPainter>
@@ -8,8 +9,6 @@
 #include <array>
 
 namespace {
-
-constexpr int kClientEdgeWidth = 2;
 
 // Where a strip's edge lies across a frame: so many lines in from the frame's near edge (left or
 // top) or from its far edge (right or bottom). Lines are filled strips of whole device pixels laid
@@ -72,15 +71,16 @@ void DrawSunkenEdge(QPainter& painter, const CDeviceLines& lines, const QRect& r
         FillStrip(painter, lines, rc, line.strip, palette.color(line.eRole));
 }
 
-// A 1-line frame nInset lines inside rc.
+// The frame's line, nInset lines inside rc.
 void DrawFrameLine(QPainter& painter, const CDeviceLines& lines, const QRect& rc, int nInset, const QColor& cr)
 {
     const int n = nInset;
+    const int m = nInset + model::kFrameLineWidth;
     const std::array<Strip, 4> sides{{
-        {Near(n), Near(n), Far(n), Near(n + 1)},
-        {Near(n), Far(n + 1), Far(n), Far(n)},
-        {Near(n), Near(n), Near(n + 1), Far(n)},
-        {Far(n + 1), Near(n), Far(n), Far(n)},
+        {Near(n), Near(n), Far(n), Near(m)},
+        {Near(n), Far(m), Far(n), Far(n)},
+        {Near(n), Near(n), Near(m), Far(n)},
+        {Far(m), Near(n), Far(n), Far(n)},
     }};
     for (const Strip& side : sides)
         FillStrip(painter, lines, rc, side, cr);
@@ -101,6 +101,6 @@ void CFrameStatic::paintEvent(QPaintEvent*)
     const CDeviceLines lines(painter);
     if (m_bClientEdge)
         DrawSunkenEdge(painter, lines, rect(), palette());
-    DrawFrameLine(painter, lines, rect(), m_bClientEdge ? kClientEdgeWidth : 0,
+    DrawFrameLine(painter, lines, rect(), m_bClientEdge ? model::kFrameEdgeWidth : 0,
                   m_eLine == Line::Black ? palette().color(QPalette::WindowText) : palette().color(QPalette::Base));
 }

@@ -12,6 +12,7 @@
 #include "model/listener_texts.h"
 #include "model/plot_cursor_look.h"
 #include "model/plot_geometry.h"
+#include "model/plot_message.h"
 #include "model/scales.h"
 #include "model/sliders.h"
 #include "model/start_state.h"
@@ -465,7 +466,8 @@ constexpr std::array<std::string_view, 10> kScripts = {"layout.js",     "picture
         << ", line: " << Rgb(model::kCursorLineColour) << ", text: " << Rgb(model::kCursorLabelText)
         << ", background: " << Rgb(model::kCursorLabelBackground) << " },\n"
         << "  menu: { copyPlot: " << Quoted(model::kCopyPlotEntry) << ", close: " << Quoted(model::kCloseEntry)
-        << ", about: " << Quoted(res::LoadString(IDS_ABOUTBOX)) << " },\n});\n";
+        << ", about: " << Quoted(res::LoadString(IDS_ABOUTBOX)) << " },\n"
+        << "  messages: { cannotDraw: " << Quoted(model::CannotDrawPlot("this browser")) << " },\n});\n";
     return out.str();
 }
 

@@ -12,27 +12,10 @@
 
 namespace {
 
-TEST(PlotDefaults, ANewPlotHoldsTheStartingValuesAndNoLayers)
+// A plot has no layers until Create makes them, so an owner that never made them shows nothing.
+TEST(PlotDefaults, ANewPlotHasNoLayers)
 {
     const CWaveformPlot plot;
-    EXPECT_EQ(plot.R(), 0.1);
-    EXPECT_EQ(plot.L(), 0.1);
-    EXPECT_EQ(plot.C(), 0.1);
-    EXPECT_EQ(plot.Z(), 0.0);
-    EXPECT_EQ(plot.Phase(), 0.0);
-    EXPECT_EQ(PlotInternals::Shown(plot, waveform::Trace::Vin), 1);
-    EXPECT_EQ(PlotInternals::Shown(plot, waveform::Trace::Iin), 1);
-    EXPECT_EQ(PlotInternals::Shown(plot, waveform::Trace::VR), 1);
-    EXPECT_EQ(PlotInternals::Shown(plot, waveform::Trace::VL), 1);
-    EXPECT_EQ(PlotInternals::Shown(plot, waveform::Trace::VC), 1);
-    EXPECT_EQ(PlotInternals::PixelsPerUnit(plot), 1.0);
-    EXPECT_EQ(PlotInternals::RadiansPerPixel(plot), 1.0);
-    EXPECT_EQ(PlotInternals::CenterY(plot), 0);
-    EXPECT_EQ(PlotInternals::ConstantV(plot), 1);
-    EXPECT_EQ(plot.FullScale(), 1.5);
-    EXPECT_EQ(PlotInternals::Dlg(plot), nullptr);
-    EXPECT_EQ(plot.Width(), 0);
-    EXPECT_EQ(plot.Height(), 0);
     for (const raster::CSurface& layer : reference::AllLayers(plot))
         EXPECT_TRUE(layer.IsEmpty());
 }

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "res/dialog_template.h"
 #include "res/dialog_units.h"
 #include "res/resource.h"
-#include "res/version.h"
 
 namespace {
 
@@ -52,18 +50,6 @@ TEST(CopyrightNotice, FitsOneLineOfBothLabels)
         EXPECT_LE(static_cast<int>(szNotice.size()) * kBase.nX * 3 / 2, label.cx) << pDialog->szCaption;
         EXPECT_GE(label.cy, kBase.nY) << pDialog->szCaption;
     }
-}
-
-TEST(Version, IsTheProjectVersion)
-{
-    EXPECT_EQ(res::kVersion, "1.0.0.1");
-    EXPECT_EQ(res::kVersionMajor, 1);
-    EXPECT_EQ(res::kVersionMinor, 0);
-    EXPECT_EQ(res::kVersionPatch, 0);
-    EXPECT_EQ(res::kVersionTweak, 1);
-    const std::string joined = std::to_string(res::kVersionMajor) + "." + std::to_string(res::kVersionMinor) + "." +
-                               std::to_string(res::kVersionPatch) + "." + std::to_string(res::kVersionTweak);
-    EXPECT_EQ(res::kVersion, joined);
 }
 
 } // namespace

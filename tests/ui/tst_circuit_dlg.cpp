@@ -6,6 +6,7 @@
 #include "ui/about_dlg.h"
 #include "ui/circuit_app.h"
 #include "ui/circuit_dlg.h"
+#include "ui/plot_copy.h"
 #include "ui/pictures.h"
 #include "ui/readout_format.h"
 #include "ui/tick_slider.h"
@@ -371,12 +372,7 @@ void TestCircuitDlg::passesCheckBoxStatesToThePlot()
 void TestCircuitDlg::passesTheScaleToThePlot()
 {
     DialogFixture fixture;
-    const auto composite = [&fixture] {
-        const raster::CSurface& surface = fixture.Plot().Composite();
-        return QImage(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(), surface.Height(),
-                      static_cast<qsizetype>(surface.Pitch()), QImage::Format_RGB32)
-            .copy();
-    };
+    const auto composite = [&fixture] { return plot_copy::ImageOf(fixture.Plot()); };
     const QImage x1 = composite();
     fixture.Click(IDC_SCALE_X10);
     QCOMPARE(fixture.Plot().FullScale(), 15.0);

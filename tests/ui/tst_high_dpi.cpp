@@ -10,7 +10,6 @@
 #include "recording_owner.h"
 #include "window_test_support.h"
 
-#include <QBackingStore>
 #include <QLabel>
 #include <QTest>
 
@@ -23,15 +22,6 @@ constexpr int kRatio = 2;
 // Where the schematic and the logo lie in the window's own pixels at the base units 6 x 13.
 const QPoint kSchematicAt(12, 78);
 const QPoint kLogoAt(23, 340);
-
-// The window's pixels as they are now, in device pixels, without handling any event first: its
-// backing store. (The offscreen platform's screen grab crops to the window's size in its own pixels,
-// so it would miss three quarters of the window at this ratio.)
-[[nodiscard]] QImage WindowPixels(QWidget& window)
-{
-    const auto* pImage = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
-    return pImage != nullptr ? pImage->copy() : QImage();
-}
 
 // Every device pixel (x, y) of the area at ptAt, in the window's own pixels, that is nDevice device
 // pixels to each of sizeArea's, equals fnExpected(x / nDevice, y / nDevice).

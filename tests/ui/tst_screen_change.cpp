@@ -3,6 +3,7 @@
 
 #include "res/resource.h"
 #include "ui/circuit_dlg.h"
+#include "ui/plot_copy.h"
 #include "ui/tick_slider.h"
 #include "window_test_support.h"
 
@@ -14,13 +15,6 @@
 #include <QWindow>
 
 namespace {
-
-[[nodiscard]] QImage CopyOf(const raster::CSurface& surface)
-{
-    return QImage(reinterpret_cast<const uchar*>(surface.Bits()), surface.Width(), surface.Height(),
-                  static_cast<qsizetype>(surface.Pitch()), QImage::Format_RGB32)
-        .copy();
-}
 
 struct DialogFixture : ShownDialog {
     void MoveToScreen(int nScreen)
@@ -64,7 +58,7 @@ void TestScreenChange::remakesThePlotForEachScreenKeepingItsState()
     QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_CONSTANT_I), Qt::LeftButton);
     QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_SHOW_VR), Qt::LeftButton);
     QTest::mouseClick(fixture.dlg.GetDlgItem(IDC_SCALE_X10), Qt::LeftButton);
-    const QImage atRatioOne = CopyOf(fixture.dlg.Plot().Composite());
+    const QImage atRatioOne = plot_copy::ImageOf(fixture.dlg.Plot());
     const QString szZ = fixture.Text(IDC_EDIT_Z);
     const QString szPhase = fixture.Text(IDC_EDIT_PHASE);
 
@@ -98,7 +92,7 @@ void TestScreenChange::remakesThePlotForEachScreenKeepingItsState()
     // Back on the first screen the plot is what it was there, pixel for pixel.
     fixture.MoveToScreen(0);
     QCOMPARE(plot.PenScale(), 1);
-    QCOMPARE(CopyOf(plot.Composite()), atRatioOne);
+    QCOMPARE(plot_copy::ImageOf(plot), atRatioOne);
     fixture.VerifyPlotInWindow();
     QCOMPARE(qobject_cast<QLabel*>(fixture.dlg.GetDlgItem(IDC_SWATCH_VR))->pixmap().size(), QSize(26, 26));
 }

@@ -15,7 +15,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBackingStore>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -29,14 +28,6 @@
 #include <vector>
 
 namespace {
-
-// The window's pixels as they are now, in device pixels: its backing store.
-[[nodiscard]] QImage WindowPixels(QWidget& window)
-{
-    window.repaint();
-    const auto* pImage = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
-    return pImage != nullptr ? pImage->copy() : QImage();
-}
 
 // The device pixels of a rectangle of the window's pixels: each edge scaled and rounded to the
 // nearest device pixel edge, as Qt clips a widget's painting.
@@ -205,9 +196,9 @@ void VerifyRingOnEachControl(CTemplateDialog& dlg)
         ++nControls;
         pChild->setFocus(Qt::TabFocusReason);
         QVERIFY(pChild->hasFocus());
-        const QImage focused = WindowPixels(dlg);
+        const QImage focused = WindowPixels(dlg, Before::Repaint);
         pChild->clearFocus();
-        const QImage unfocused = WindowPixels(dlg);
+        const QImage unfocused = WindowPixels(dlg, Before::Repaint);
         VerifyRing(unfocused, focused, dlg.palette().color(QPalette::Window).rgb(), DeviceRect(pChild->geometry(), dRatio),
                    nReach, nThick,
                    pChild->metaObject()->className());
@@ -271,7 +262,7 @@ void TestScreenRatios::drawsEverySwatchAndItsBorderWhole()
     ShownDialog fixture;
     const qreal dRatio = fixture.dlg.devicePixelRatio();
     const int nBorder = PictureLineWeight(fixture.dlg);
-    const QImage window = WindowPixels(fixture.dlg);
+    const QImage window = WindowPixels(fixture.dlg, Before::Repaint);
     const QRgb crBorder = qRgb(0, 0, 0);
     struct Swatch {
         int nId;
@@ -310,7 +301,7 @@ void TestScreenRatios::drawsThePlotFramesEdgesWhole()
     QWidget* pFrame = fixture.Item(IDC_PLOT_FRAME);
     const qreal dRatio = fixture.dlg.devicePixelRatio();
     const QRect rc = DeviceRect(pFrame->geometry(), dRatio);
-    const QImage window = WindowPixels(fixture.dlg);
+    const QImage window = WindowPixels(fixture.dlg, Before::Repaint);
     const QPalette palette = pFrame->palette();
     const QRgb crLine = palette.color(QPalette::Base).rgb();
     // Seen from outside, each side shows its two edge lines and then the frame line, each at least
@@ -359,7 +350,7 @@ void TestScreenRatios::drawsEachLineOfThePlotFrameEquallyHeavyOnEverySide()
     ShownDialog fixture;
     QWidget* pFrame = fixture.Item(IDC_PLOT_FRAME);
     const QRect rc = DeviceRect(pFrame->geometry(), fixture.dlg.devicePixelRatio());
-    const QImage window = WindowPixels(fixture.dlg);
+    const QImage window = WindowPixels(fixture.dlg, Before::Repaint);
     const QPalette palette = pFrame->palette();
     const int nWeight = LineWeight(fixture.dlg);
     // Crossed from outside, the side shows its outer edge line, its inner edge line and the frame
@@ -413,7 +404,7 @@ void TestScreenRatios::drawsEveryTickOfASliderEquallyWide()
     ShownDialog fixture;
     CTickSlider* pSlider = fixture.Slider(id);
     const QRect rc = DeviceRect(pSlider->geometry(), fixture.dlg.devicePixelRatio());
-    const QImage window = WindowPixels(fixture.dlg);
+    const QImage window = WindowPixels(fixture.dlg, Before::Repaint);
     const QRgb crTick = pSlider->palette().color(QPalette::WindowText).rgb();
     const int nWeight = LineWeight(fixture.dlg);
     // The ticks' bottom row: the lowest with any of their colour, a line or less above the slider's
@@ -475,7 +466,7 @@ void TestScreenRatios::drawsEveryLineOfTheSchematicEquallyHeavy()
     ShownDialog fixture;
     const qreal dRatio = fixture.dlg.devicePixelRatio();
     const double dScale = dRatio * res::PictureScale(fixture.dlg.BaseUnits());
-    const QImage window = WindowPixels(fixture.dlg);
+    const QImage window = WindowPixels(fixture.dlg, Before::Repaint);
     const QRgb crFace = fixture.dlg.palette().color(QPalette::Window).rgb();
     const QRgb crText = fixture.dlg.palette().color(QPalette::WindowText).rgb();
     // The lines stand out from the face as text does.

@@ -10,6 +10,7 @@
 #include "ui/tick_slider.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QLineEdit>
 #include <QPoint>
@@ -65,6 +66,23 @@
     const QImage image(reinterpret_cast<const uchar*>(composite.Bits()), composite.Width(), composite.Height(),
                        static_cast<qsizetype>(composite.Pitch()), QImage::Format_RGB32);
     return PlotDifference(window, dRatio, image);
+}
+
+// What happens to a window before its pixels are read.
+enum class Before {
+    Nothing,
+    Repaint, // all of it painted afresh, as after an event that asks for a full paint
+};
+
+// The window's pixels in device pixels: its backing store, read without handling any event first.
+// (The offscreen platform's screen grab crops to the window's size in its own pixels, so above a
+// ratio of 1 it would miss part of the window.)
+[[nodiscard]] inline QImage WindowPixels(QWidget& window, Before eBefore = Before::Nothing)
+{
+    if (eBefore == Before::Repaint)
+        window.repaint();
+    const auto* pImage = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    return pImage != nullptr ? pImage->copy() : QImage();
 }
 
 // The About boxes among the top-level windows; only those on screen when bShownOnly.

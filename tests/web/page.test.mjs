@@ -495,6 +495,9 @@ describe("the page opened from disk", () => {
         main: document.getElementById("main").hidden,
       }));
       assert.match(shown.message, pattern);
+      // The sentence that the window shows too comes from the front model.
+      if (szFault === "create")
+        assert.ok(shown.message.startsWith(kModel.messages.cannotDraw), shown.message);
       assert.equal(shown.main, true);
       await page.close();
     });

@@ -51,8 +51,7 @@
     });
 
     function CannotDraw() {
-      ShowMessage("Sinora cannot draw its plot: this browser did not give it the memory it needs. Please close " +
-                  "other tabs and reload the page. " + kBrowsers);
+      ShowMessage(kModel.messages.cannotDraw + " Please close other tabs and reload the page. " + kBrowsers);
     }
 
     // Makes the layers again, at the layout's plot size and in the same state, and shows them.
