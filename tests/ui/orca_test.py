@@ -72,8 +72,16 @@ class OrcaDesktop(Session):
                         XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                         XDG_CACHE_HOME=os.path.join(home, ".cache"), LANG="C.UTF-8", LANGUAGE="")
 
-        self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(self.window_manager_runs, "the window manager")
+        # What the window manager says goes to a file of its own, to be shown if it does not come up.
+        wm_log = os.path.join(self.folder, "openbox.log")
+        with open(wm_log, "w") as wm_output:
+            self.window_manager = self.start(["openbox", "--sm-disable"], stdout=wm_output, stderr=wm_output)
+        try:
+            wait_for(self.window_manager_runs, "the window manager")
+        except RuntimeError as error:
+            with open(wm_log) as wm_output:
+                raise RuntimeError("{} (exit status {}, display {}): {}".format(
+                    error, self.window_manager.poll(), self.env.get("DISPLAY"), wm_output.read())) from None
 
         speech = os.path.join(self.folder, "speech")
         os.makedirs(os.path.join(speech, "modules"))

@@ -503,7 +503,7 @@ void TestScreenRatios::drawsEachJoinOfTheCoilOneLineHeavy()
     ShownDialog fixture;
     const qreal dRatio = fixture.dlg.devicePixelRatio();
     const double dScale = dRatio * res::PictureScale(fixture.dlg.BaseUnits());
-    const QImage window = WindowPixels(fixture.dlg);
+    const QImage window = WindowPixels(fixture.dlg, Before::Repaint);
     const QRgb crText = fixture.dlg.palette().color(QPalette::WindowText).rgb();
     const QPoint ptAt = DeviceRect(QRect(fixture.Item(IDC_SCHEMATIC_POS)->pos(), QSize(1, 1)), dRatio).topLeft();
     const auto scaled = [&](int x, int y) {
@@ -554,7 +554,7 @@ void TestScreenRatios::keepsTheCursorLabelClearOfTheLineInTraceColours()
     const int nGap = qRound(model::kCursorLabelGap * dRatio);
     auto* pView = fixture.dlg.findChild<CPlotView*>();
     const QRect rcPlot = DeviceRect(pView->geometry(), dRatio);
-    const QImage before = WindowPixels(fixture.dlg);
+    const QImage before = WindowPixels(fixture.dlg, Before::Repaint);
     const int nColumns = fixture.dlg.Plot().Width();
     // Sent to the plot itself: at the higher ratios the window reaches past the test's screen, whose
     // edge would stop a mouse moved there.
@@ -562,7 +562,7 @@ void TestScreenRatios::keepsTheCursorLabelClearOfTheLineInTraceColours()
     QMouseEvent move(QEvent::MouseMove, ptMouse, pView->mapToGlobal(ptMouse), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(pView, &move);
     QVERIFY(fixture.dlg.CursorColumn().has_value());
-    const QImage after = WindowPixels(fixture.dlg);
+    const QImage after = WindowPixels(fixture.dlg, Before::Repaint);
     const QRgb crGrey = qRgb(160, 160, 160);
 
     // The line: the one grey run along a row near the plot's bottom, below the label.
