@@ -17,6 +17,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import atspi_reader  # noqa: E402
+from atspi_reader import descendants, pump  # noqa: E402
 from desktop_session import Session  # noqa: E402
 
 PROGRAM = sys.argv[1] if len(sys.argv) > 1 else "sinora"
@@ -47,37 +49,12 @@ GLib = None
 def setUpModule():
     global SESSION, pyatspi, GLib
     SESSION = Session()
-    # pyatspi finds the accessibility bus through the session bus it sees when it is imported.
-    os.environ["DISPLAY"] = SESSION.env["DISPLAY"]
-    os.environ["DBUS_SESSION_BUS_ADDRESS"] = SESSION.env["DBUS_SESSION_BUS_ADDRESS"]
-    import pyatspi as _pyatspi
-    from gi.repository import GLib as _GLib
-    pyatspi = _pyatspi
-    GLib = _GLib
+    pyatspi, GLib = atspi_reader.connect(SESSION)
 
 
 def tearDownModule():
     if SESSION is not None:
         SESSION.stop()
-
-
-def pump(seconds):
-    """Waits, handling what arrives on the bus meanwhile: pyatspi learns of applications coming
-    and going, and of changes it caches, only from signals that its main loop handles."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if not context.iteration(False):
-            time.sleep(0.02)
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 class Program:

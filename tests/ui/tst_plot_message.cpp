@@ -60,15 +60,6 @@ struct RefusedLayers {
 };
 
 struct DialogFixture : ShownDialog {
-    void MoveToScreen(int nScreen)
-    {
-        QScreen* pScreen = QGuiApplication::screens().at(nScreen);
-        dlg.windowHandle()->setScreen(pScreen);
-        dlg.move(pScreen->geometry().topLeft() + QPoint(40, 40));
-        QTRY_COMPARE(dlg.devicePixelRatio(), pScreen->devicePixelRatio());
-        QTRY_COMPARE(dlg.Plot().Width(), qRound(kPlotRect.width() * pScreen->devicePixelRatio()));
-    }
-
     [[nodiscard]] CPlotView* View() const { return dlg.findChild<CPlotView*>(); }
     [[nodiscard]] QString PlotDescription() const
     {

@@ -17,15 +17,6 @@
 namespace {
 
 struct DialogFixture : ShownDialog {
-    void MoveToScreen(int nScreen)
-    {
-        QScreen* pScreen = QGuiApplication::screens().at(nScreen);
-        dlg.windowHandle()->setScreen(pScreen);
-        dlg.move(pScreen->geometry().topLeft() + QPoint(40, 40));
-        QTRY_COMPARE(dlg.devicePixelRatio(), pScreen->devicePixelRatio());
-        QTRY_COMPARE(dlg.Plot().Width(), qRound(kPlotRect.width() * pScreen->devicePixelRatio()));
-    }
-
     // The window painted at its screen's ratio shows the composite in its plot rectangle, device
     // pixel for pixel. (The window is grabbed by painting it: the offscreen platform keeps a window's
     // backing store at the window's own size whatever the ratio its screen reports.)

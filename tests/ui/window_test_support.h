@@ -11,15 +11,18 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPoint>
+#include <QScreen>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <array>
 #include <cstddef>
@@ -147,6 +150,17 @@ struct ShownDialog {
     [[nodiscard]] QWidget* Item(int nId) const { return dlg.GetDlgItem(nId); }
     [[nodiscard]] QString Text(int nId) const { return qobject_cast<QLineEdit*>(Item(nId))->text(); }
     [[nodiscard]] CTickSlider* Slider(int nId) const { return qobject_cast<CTickSlider*>(Item(nId)); }
+
+    // Moves the window to the screen of that index (two_screens.json gives a second one, of another
+    // ratio) and waits until the window has its ratio and the plot its size there.
+    void MoveToScreen(int nScreen)
+    {
+        QScreen* pScreen = QGuiApplication::screens().at(nScreen);
+        dlg.windowHandle()->setScreen(pScreen);
+        dlg.move(pScreen->geometry().topLeft() + QPoint(40, 40));
+        QTRY_COMPARE(dlg.devicePixelRatio(), pScreen->devicePixelRatio());
+        QTRY_COMPARE(dlg.Plot().Width(), qRound(kPlotRect.width() * pScreen->devicePixelRatio()));
+    }
 };
 
 // Runs fnInside once a T is up as the open menu or the modal dialog. Should none come, whatever is

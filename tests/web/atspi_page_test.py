@@ -17,11 +17,12 @@ import ctypes
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_desktop  # noqa: E402  (also makes tests/ui importable)
+import atspi_reader  # noqa: E402
+from atspi_reader import descendants, pump  # noqa: E402
 from desktop_session import Session  # noqa: E402
 from orca_page_test import about_texts  # noqa: E402
 
@@ -31,33 +32,17 @@ SLIDER_IDS = ["c1000", "c1001", "c1002"]
 
 SESSION = None
 pyatspi = None
-GLib = None
 
 
 def setUpModule():
-    global SESSION, pyatspi, GLib
+    global SESSION, pyatspi
     SESSION = Session()
-    # pyatspi finds the accessibility bus through the session bus it sees when it is imported.
-    os.environ["DISPLAY"] = SESSION.env["DISPLAY"]
-    os.environ["DBUS_SESSION_BUS_ADDRESS"] = SESSION.env["DBUS_SESSION_BUS_ADDRESS"]
-    import pyatspi as _pyatspi
-    from gi.repository import GLib as _GLib
-    pyatspi = _pyatspi
-    GLib = _GLib
+    pyatspi, _ = atspi_reader.connect(SESSION)
 
 
 def tearDownModule():
     if SESSION is not None:
         SESSION.stop()
-
-
-def pump(seconds):
-    """Waits, handling what arrives on the bus meanwhile."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if not context.iteration(False):
-            time.sleep(0.02)
 
 
 class Page:
@@ -85,7 +70,7 @@ class Page:
 
     def by_id(self):
         nodes = {}
-        for node in page_desktop.descendants(self.document):
+        for node in descendants(self.document):
             node.clear_cache()
             element_id = page_desktop.attributes(node).get("id")
             if element_id:
@@ -97,7 +82,7 @@ class Page:
         pump(0.8)
 
     def focused(self):
-        for node in page_desktop.descendants(self.document):
+        for node in descendants(self.document):
             if node.getState().contains(pyatspi.STATE_FOCUSED):
                 return page_desktop.attributes(node).get("id")
         return None

@@ -3,8 +3,9 @@ through the accessibility bus as a screen reader reads it, and what the native e
 same state (composite_reference), which the page's texts are compared with.
 
 The environment gives the page's folder (SINORA_PAGE), the reference tool (SINORA_REFERENCE),
-Chromium (SINORA_CHROMIUM) and Node.js (SINORA_NODE), which reads the front model's data as the page
-gets it (model.js).
+Chromium (SINORA_CHROMIUM), the front model's data as the page gets it (SINORA_MODEL: model.js, which
+the page holds inside its one file and the native build keeps on its own as well) and Node.js
+(SINORA_NODE), which reads that data.
 """
 
 import json
@@ -16,9 +17,11 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "ui"))
+from atspi_reader import descendants  # noqa: E402
 
 PAGE = os.environ.get("SINORA_PAGE", "")
 REFERENCE = os.environ.get("SINORA_REFERENCE", "")
+MODEL_SCRIPT = os.environ.get("SINORA_MODEL", "")
 CHROMIUM = os.environ.get("SINORA_CHROMIUM", "/usr/bin/chromium")
 NODE = os.environ.get("SINORA_NODE", "node")
 
@@ -28,12 +31,12 @@ PLOT_SIZE = (371, 220)
 
 def load_model():
     """The front model's data, as the page's script gets it."""
-    with open(os.path.join(PAGE, "model.js")) as source:
+    with open(MODEL_SCRIPT) as source:
         script = source.read() + "\nprocess.stdout.write(JSON.stringify(kModel));\n"
     return json.loads(subprocess.run([NODE, "-e", script], check=True, capture_output=True, text=True).stdout)
 
 
-MODEL = load_model() if PAGE else None
+MODEL = load_model() if MODEL_SCRIPT else None
 
 
 def start_state():
@@ -78,15 +81,6 @@ def stop_chromium(process, profile):
             process.kill()
             process.wait()
     shutil.rmtree(profile, ignore_errors=True)
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def attributes(node):
