@@ -31,12 +31,13 @@ BOOL CWaveformPlot::Create(IPlotOwner* pDlg, int nWidth, int nHeight, double dR,
     m_dPixelsPerUnit = static_cast<double>(m_nHeight) / (m_dFullScale + m_dFullScale);
     m_dRadiansPerPixel = kThreePeriods / static_cast<double>(m_nWidth);
 
-    bool bMade = true;
+    // The two planes first: a size that cannot be had fails there at once, before the traces'
+    // state for each column is filled in, which for a plot wide enough takes gigabytes.
+    m_bmComposite = raster::CSurface::Make(m_nWidth, m_nHeight);
+    bool bMade = !m_bmComposite.IsEmpty() && m_coverage.Make(m_nWidth, m_nHeight);
     for (PlotTrace& trace : m_aTraces)
         bMade = bMade && trace.raster.Make(m_nWidth, m_nHeight);
-    if (bMade)
-        m_bmComposite = raster::CSurface::Make(m_nWidth, m_nHeight);
-    if (!bMade || m_bmComposite.IsEmpty() || !m_coverage.Make(m_nWidth, m_nHeight)) {
+    if (!bMade) {
         DeleteLayers();
         return FALSE;
     }
