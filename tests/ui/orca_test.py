@@ -42,11 +42,17 @@ DefaultLanguage "en"
 """
 
 
+class DesktopTimeout(RuntimeError):
+    """A part of the test's desktop (the window manager, the speech server, Orca) did not answer in
+    time. On a loaded machine this happens now and then without any fault of the program: Qt then
+    logs that Orca's answer to a key event never came ("keyEventError ... NoReply")."""
+
+
 def wait_for(predicate, what, timeout=STEP_LIMIT_SECONDS):
     deadline = time.monotonic() + timeout
     while not predicate():
         if time.monotonic() > deadline:
-            raise RuntimeError("gave up waiting for " + what)
+            raise DesktopTimeout("gave up waiting for " + what)
         time.sleep(0.05)
 
 
@@ -78,9 +84,9 @@ class OrcaDesktop(Session):
             self.window_manager = self.start(["openbox", "--sm-disable"], stdout=wm_output, stderr=wm_output)
         try:
             wait_for(self.window_manager_runs, "the window manager")
-        except RuntimeError as error:
+        except DesktopTimeout as error:
             with open(wm_log) as wm_output:
-                raise RuntimeError("{} (exit status {}, display {}): {}".format(
+                raise DesktopTimeout("{} (exit status {}, display {}): {}".format(
                     error, self.window_manager.poll(), self.env.get("DISPLAY"), wm_output.read())) from None
 
         speech = os.path.join(self.folder, "speech")
@@ -157,7 +163,7 @@ class OrcaDesktop(Session):
         size, since = self.log_size(), time.monotonic()
         while True:
             if time.monotonic() > deadline:
-                raise RuntimeError("Orca did not fall quiet")
+                raise DesktopTimeout("Orca did not fall quiet")
             time.sleep(0.05)
             now = self.log_size()
             if now != size:
@@ -296,23 +302,41 @@ EXPECTED = [
 ]
 
 
+# Sessions started before a desktop that does not answer in time fails the test.
+SESSION_ATTEMPTS = 3
+
+
+def hear_the_scenario():
+    """Starts a desktop with Orca and the program and goes through SCENARIO; returns what Orca said
+    when the program opened, and for each step what it said after each key."""
+    desktop = OrcaDesktop()
+    try:
+        reader = Reader(desktop)
+        steps = [([reader.tab_to(words)] if words else []) + reader.keys(*keys) for _, words, keys in SCENARIO]
+        return reader.opening, steps
+    finally:
+        desktop.stop()
+
+
 class TestWhatOrcaSays(unittest.TestCase):
     """One user's session, step by step as in SCENARIO, compared with what each key must bring."""
 
     def test_each_control_and_each_result_is_heard_once(self):
-        desktop = OrcaDesktop()
-        try:
-            reader = Reader(desktop)
-            self.assertEqual(reader.opening, OPENING)
-            for (name, words, keys), expected in zip(SCENARIO, EXPECTED):
-                said = ([reader.tab_to(words)] if words else []) + reader.keys(*keys)
-                self.assertEqual(len(said), len(expected), name)
-                for index, (heard, wanted) in enumerate(zip(said, expected)):
-                    with self.subTest(step=name, key=index):
-                        self.assertEqual(heard, wanted)
-                        self.assertEqual(len(set(heard)), len(heard), "something said twice")
-        finally:
-            desktop.stop()
+        for attempt in range(1, SESSION_ATTEMPTS + 1):
+            try:
+                opening, steps = hear_the_scenario()
+                break
+            except DesktopTimeout as error:
+                if attempt == SESSION_ATTEMPTS:
+                    raise
+                print("starting the desktop afresh:", error, file=sys.stderr)
+        self.assertEqual(opening, OPENING)
+        for (name, _, _), said, expected in zip(SCENARIO, steps, EXPECTED):
+            self.assertEqual(len(said), len(expected), name)
+            for index, (heard, wanted) in enumerate(zip(said, expected)):
+                with self.subTest(step=name, key=index):
+                    self.assertEqual(heard, wanted)
+                    self.assertEqual(len(set(heard)), len(heard), "something said twice")
 
 
 if __name__ == "__main__":
