@@ -28,11 +28,13 @@ constexpr double kRelativeMargin = 3e-12;
 // come from the value function instead: where the product is not finite or not below
 // kFastProductLimit, or where it lies within dMargin of a whole number (a negative margin takes
 // every finite product as exact). Below kFastProductLimit the truncation fits an int, and so does
-// the row, for any zero line of a layer that can be made.
-SINORA_VECTOR_CLONES void RowsFromSines(const double* __restrict pS, const double* __restrict pC, double dA, double dB,
+// the row, for any zero line of a layer that can be made. Returns whether any row must come from the
+// value function.
+SINORA_VECTOR_CLONES bool RowsFromSines(const double* __restrict pS, const double* __restrict pC, double dA, double dB,
                                         double dAmplitude, double dPixelsPerUnit, int nCenterY, double dMargin,
                                         std::size_t nWidth, int* __restrict pRows, int* __restrict pSlow)
 {
+    int nAnySlow = 0;
     for (std::size_t x = 0; x < nWidth; ++x) {
         const double dSine = dA * pS[x] + dB * pC[x];
         const double dProduct = (dSine * dAmplitude) * dPixelsPerUnit;
@@ -41,8 +43,11 @@ SINORA_VECTOR_CLONES void RowsFromSines(const double* __restrict pS, const doubl
         const int nTrunc = static_cast<int>(dSafe);
         const double dFraction = std::fabs(dSafe - static_cast<double>(nTrunc));
         pRows[x] = nCenterY - nTrunc;
-        pSlow[x] = (bNear ^ 1) | (dFraction <= dMargin) | (dFraction >= 1.0 - dMargin);
+        const int bSlow = (bNear ^ 1) | (dFraction <= dMargin) | (dFraction >= 1.0 - dMargin);
+        pSlow[x] = bSlow;
+        nAnySlow |= bSlow;
     }
+    return nAnySlow != 0;
 }
 
 } // namespace
@@ -163,7 +168,7 @@ void CWaveformPlot::ComputeRows(Trace trace)
     const waveform::Formula formula = waveform::FormulaOf(trace, m_bConstantV != 0);
     const double dAmplitude = AmplitudeOf(formula.eAmplitude);
     const SineTerms terms = SineTermsOf(formula.eSine, dAmplitude);
-    RowsFromSines(terms.pS, terms.pC, terms.dA, terms.dB, dAmplitude, m_dPixelsPerUnit, m_nCenterY, terms.dMargin,
-                  nWidth, m_vRows.data(), m_vSlowRows.data());
-    TakeSlowRowsFromValues(trace);
+    if (RowsFromSines(terms.pS, terms.pC, terms.dA, terms.dB, dAmplitude, m_dPixelsPerUnit, m_nCenterY, terms.dMargin,
+                      nWidth, m_vRows.data(), m_vSlowRows.data()))
+        TakeSlowRowsFromValues(trace);
 }

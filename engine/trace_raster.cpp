@@ -29,8 +29,10 @@ bool CTraceRaster::Make(int nWidth, int nHeight)
         return false;
     const auto nColumns = static_cast<std::size_t>(nWidth);
     try {
-        m_vCovers.assign(nColumns, raster::ColumnCover{});
-        m_vNewCovers.reserve(nColumns);
+        m_covers.Assign(nColumns);
+        m_newCovers.Assign(nColumns);
+        m_vChanged.resize(nColumns);
+        m_vDiffers.resize(nColumns);
         m_vRows.reserve(nColumns);
     } catch (const std::bad_alloc&) {
         Reset();
@@ -45,8 +47,10 @@ void CTraceRaster::Reset()
     m_nHeight = 0;
     m_colour = 0;
     m_vRows.clear();
-    m_vCovers.clear();
-    m_vNewCovers.clear();
+    m_covers.Clear();
+    m_newCovers.Clear();
+    m_vChanged.clear();
+    m_vDiffers.clear();
 }
 
 namespace {
@@ -58,16 +62,47 @@ inline void PaintRows(const CompositeTarget& target, std::uint8_t nBit, std::siz
 {
     if (nTop >= nBottom)
         return;
+    // In locals: a store of a coverage byte could otherwise change them, as far as the compiler knows.
+    const std::size_t nPitch = target.nPitch;
+    const raster::Pixel* const pColours = target.aColours.data();
     std::uint8_t* pCoverage = target.coverage.Column(x) + nTop;
     std::uint8_t* const pEnd = target.coverage.Column(x) + nBottom;
-    raster::Pixel* pPixel = target.pComposite + static_cast<std::size_t>(nTop) * target.nPitch + x;
+    raster::Pixel* pPixel = target.pComposite + static_cast<std::size_t>(nTop) * nPitch + x;
     const std::uint8_t nSet = bOn ? nBit : std::uint8_t{0};
     const auto nKeep = static_cast<std::uint8_t>(~nBit);
-    for (; pCoverage != pEnd; ++pCoverage, pPixel += target.nPitch) {
+    for (; pCoverage != pEnd; ++pCoverage, pPixel += nPitch) {
         const auto nBits = static_cast<std::uint8_t>((*pCoverage & nKeep) | nSet);
         *pCoverage = nBits;
-        *pPixel = target.aColours[nBits];
+        *pPixel = pColours[nBits];
     }
+}
+
+// Moves column x's bit from the rows of one run to those of another. Exactly the rows in one run and
+// not the other change, and there the bit flips: when the runs overlap or touch, the rows between
+// their tops and those between their bottoms, otherwise each run whole (an empty run is nothing).
+inline void MoveRun(const CompositeTarget& target, std::uint8_t nBit, std::size_t x, const raster::ColumnCover& was,
+                    const raster::ColumnCover& now)
+{
+    const bool bMeet = std::max(was.nTop, now.nTop) <= std::min(was.nBottom, now.nBottom);
+    const int nFirstTop = bMeet ? std::min(was.nTop, now.nTop) : was.nTop;
+    const int nFirstBottom = bMeet ? std::max(was.nTop, now.nTop) : was.nBottom;
+    const int nSecondTop = bMeet ? std::min(was.nBottom, now.nBottom) : now.nTop;
+    const int nSecondBottom = bMeet ? std::max(was.nBottom, now.nBottom) : now.nBottom;
+    std::uint8_t* const pCoverage = target.coverage.Column(x);
+    // In locals: a store of a coverage byte could otherwise change them, as far as the compiler knows.
+    raster::Pixel* const pColumn = target.pComposite + x;
+    const std::size_t nPitch = target.nPitch;
+    const raster::Pixel* const pColours = target.aColours.data();
+    const auto flip = [=](int nTop, int nBottom) {
+        raster::Pixel* pPixel = pColumn + static_cast<std::size_t>(nTop) * nPitch;
+        for (std::uint8_t *p = pCoverage + nTop, *pEnd = pCoverage + nBottom; p < pEnd; ++p, pPixel += nPitch) {
+            const auto nBits = static_cast<std::uint8_t>(*p ^ nBit);
+            *p = nBits;
+            *pPixel = pColours[nBits];
+        }
+    };
+    flip(nFirstTop, nFirstBottom);
+    flip(nSecondTop, nSecondBottom);
 }
 
 } // namespace
@@ -86,25 +121,26 @@ void CTraceRaster::Redraw(std::vector<int>& vRows, const raster::Pen& pen, const
     m_nPenWidth = pen.nWidth;
     m_eNib = pen.eNib;
 
-    const std::size_t nWidth = m_vCovers.size();
-    m_vNewCovers.resize(nWidth);
-    raster::CoverColumns(vRows, pen.nWidth, pen.eNib, m_nHeight, m_vNewCovers);
+    const std::size_t nWidth = m_covers.size();
+    raster::CoverColumns(vRows, pen.nWidth, pen.eNib, m_nHeight, m_newCovers.Span());
+    std::size_t nChanged = nWidth;
+    if (bRecolour) {
+        for (std::size_t x = 0; x < nWidth; ++x)
+            m_vChanged[x] = static_cast<std::uint32_t>(x);
+    } else {
+        nChanged = raster::ListChangedColumns(m_covers, m_newCovers, m_vDiffers.data(), m_vChanged.data());
+    }
     const std::int64_t nHeight = m_nHeight;
-    for (std::size_t x = 0; x < nWidth; ++x) {
-        const raster::ColumnCover& was = m_vCovers[x];
-        const raster::ColumnCover& now = m_vNewCovers[x];
+    for (std::size_t i = 0; i < nChanged; ++i) {
+        const std::size_t x = m_vChanged[i];
+        const raster::ColumnCover was = m_covers[x];
+        const raster::ColumnCover now = m_newCovers[x];
         if (!was.bGaps && !now.bGaps) {
-            if (!bRecolour && was == now)
-                continue;
-            // Clear what the new run leaves of the old one.
-            PaintRows(target, m_nBit, x, was.nTop, std::min(was.nBottom, now.nTop), false);
-            PaintRows(target, m_nBit, x, std::max(was.nTop, now.nBottom), was.nBottom, false);
-            if (bRecolour || was.IsEmpty() || now.IsEmpty()) {
+            if (bRecolour) {
+                PaintRows(target, m_nBit, x, was.nTop, was.nBottom, false);
                 PaintRows(target, m_nBit, x, now.nTop, now.nBottom, true);
             } else {
-                // Two runs of one colour: only the rows in the new one and not the old change.
-                PaintRows(target, m_nBit, x, now.nTop, std::min(now.nBottom, was.nTop), true);
-                PaintRows(target, m_nBit, x, std::max(now.nTop, was.nBottom), now.nBottom, true);
+                MoveRun(target, m_nBit, x, was, now);
             }
             continue;
         }
@@ -115,13 +151,13 @@ void CTraceRaster::Redraw(std::vector<int>& vRows, const raster::Pen& pen, const
         });
     }
     m_vRows.swap(vRows);
-    m_vCovers.swap(m_vNewCovers);
+    m_covers.Swap(m_newCovers);
 }
 
 void CTraceRaster::RepaintCovered(const CompositeTarget& target) const
 {
-    for (std::size_t x = 0; x < m_vCovers.size(); ++x) {
-        const raster::ColumnCover& cover = m_vCovers[x];
+    for (std::size_t x = 0; x < m_covers.size(); ++x) {
+        const raster::ColumnCover cover = m_covers[x];
         const std::uint8_t* pCoverage = target.coverage.Column(x);
         raster::Pixel* pPixel = target.pComposite + static_cast<std::size_t>(cover.nTop) * target.nPitch + x;
         for (int y = cover.nTop; y < cover.nBottom; ++y, pPixel += target.nPitch)
@@ -133,7 +169,7 @@ raster::CSurface CTraceRaster::DrawLayer() const
 {
     if (!IsMade())
         return {};
-    raster::CSurface layer = raster::CSurface::Make(static_cast<int>(m_vCovers.size()), m_nHeight);
+    raster::CSurface layer = raster::CSurface::Make(static_cast<int>(m_covers.size()), m_nHeight);
     if (layer.IsEmpty())
         return layer;
     raster::FillBlack(layer, layer.Bounds());
@@ -143,8 +179,8 @@ raster::CSurface CTraceRaster::DrawLayer() const
         for (std::int64_t y = std::max<std::int64_t>(nTop, 0); y < std::min<std::int64_t>(nBottom, m_nHeight); ++y, pPixel += nWidth)
             *pPixel = m_colour;
     };
-    for (std::size_t x = 0; x < m_vCovers.size(); ++x) {
-        const raster::ColumnCover& cover = m_vCovers[x];
+    for (std::size_t x = 0; x < m_covers.size(); ++x) {
+        const raster::ColumnCover cover = m_covers[x];
         if (!cover.bGaps) {
             paint(x, cover.nTop, cover.nBottom);
             continue;

@@ -92,7 +92,10 @@ private:
     int m_nPenWidth = 1;
     raster::Nib m_eNib = raster::Nib::Beside;
     std::vector<int> m_vRows;
-    std::vector<raster::ColumnCover> m_vCovers;
+    raster::CColumnCovers m_covers;
     // The covers of the redraw under way; the previous covers once it is done.
-    std::vector<raster::ColumnCover> m_vNewCovers;
+    raster::CColumnCovers m_newCovers;
+    // The columns a redraw changes, and a byte per column to find them; room for every column.
+    std::vector<std::uint32_t> m_vChanged;
+    std::vector<std::uint8_t> m_vDiffers;
 };

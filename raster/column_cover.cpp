@@ -10,7 +10,8 @@ namespace {
 // rule as CoverColumnsPen2, without branches: a piece that is absent is the empty span
 // (kNone, -kNone), which no minimum or maximum takes from.
 SINORA_VECTOR_CLONES void CoverInnerColumnsPen2(const int* __restrict pRows, std::size_t nColumns, int nHeight,
-                                                ColumnCover* __restrict pCovers)
+                                                int* __restrict pTop, int* __restrict pBottom,
+                                                std::uint8_t* __restrict pGaps)
 {
     constexpr int kNone = 1 << 30;
     for (std::size_t x = 2; x + 1 < nColumns; ++x) {
@@ -46,9 +47,9 @@ SINORA_VECTOR_CLONES void CoverInnerColumnsPen2(const int* __restrict pRows, std
         const int bGaps = bSteepA & (bSteepB ^ 1) & ((nStartTop > nNextBottom) | (nStartBottom < nNextTop));
         nTop = nTop < 0 ? 0 : nTop > nHeight ? nHeight : nTop;
         nBottom = nBottom < 0 ? 0 : nBottom > nHeight ? nHeight : nBottom;
-        pCovers[x].nTop = nTop;
-        pCovers[x].nBottom = nBottom;
-        pCovers[x].bGaps = (bGaps & (nTop < nBottom)) != 0;
+        pTop[x] = nTop;
+        pBottom[x] = nBottom;
+        pGaps[x] = static_cast<std::uint8_t>(bGaps & (nTop < nBottom));
     }
 }
 
@@ -65,7 +66,7 @@ SINORA_VECTOR_CLONES bool RowsWithin(const int* pRows, std::size_t nRows, int nL
 
 } // namespace
 
-bool CoverColumnsPen2Vector(std::span<const int> rows, int nHeight, std::span<ColumnCover> covers)
+bool CoverColumnsPen2Vector(std::span<const int> rows, int nHeight, const ColumnCoverSpan& covers)
 {
     if (!RowsWithin(rows.data(), rows.size(), kVectorRowLimit))
         return false;
@@ -77,10 +78,45 @@ bool CoverColumnsPen2Vector(std::span<const int> rows, int nHeight, std::span<Co
     // The first two columns and the last lack a segment; the general pass gives them, over the
     // three rows that reach them. The columns it gets wrong there, without the segments before,
     // the inner pass writes again.
-    CoverColumnsPen2(rows.last(3), nHeight, covers.subspan(nColumns - 3, 3));
-    CoverColumnsPen2(rows.first(3), nHeight, covers.first(3));
-    CoverInnerColumnsPen2(rows.data(), nColumns, nHeight, covers.data());
+    CoverColumnsPen2(rows.last(3), nHeight, covers.Subspan(nColumns - 3, 3));
+    CoverColumnsPen2(rows.first(3), nHeight, covers.Subspan(0, 3));
+    CoverInnerColumnsPen2(rows.data(), nColumns, nHeight, covers.pTop, covers.pBottom, covers.pGaps);
     return true;
 }
 
 } // namespace raster::detail
+
+namespace raster {
+
+namespace {
+
+// 1 where the covers differ or either has gaps, else 0.
+SINORA_VECTOR_CLONES void MarkDifferent(const int* __restrict pWasTop, const int* __restrict pWasBottom,
+                                        const std::uint8_t* __restrict pWasGaps, const int* __restrict pNowTop,
+                                        const int* __restrict pNowBottom, const std::uint8_t* __restrict pNowGaps,
+                                        std::size_t nColumns, std::uint8_t* __restrict pDiffers)
+{
+    for (std::size_t x = 0; x < nColumns; ++x) {
+        const int bDiffers = (pWasTop[x] != pNowTop[x]) | (pWasBottom[x] != pNowBottom[x]);
+        pDiffers[x] = static_cast<std::uint8_t>(bDiffers | pWasGaps[x] | pNowGaps[x]);
+    }
+}
+
+} // namespace
+
+std::size_t ListChangedColumns(const CColumnCovers& was, const CColumnCovers& now, std::uint8_t* pDiffers,
+                               std::uint32_t* pChanged)
+{
+    const std::size_t nColumns = was.size();
+    MarkDifferent(was.Tops(), was.Bottoms(), was.Gaps(), now.Tops(), now.Bottoms(), now.Gaps(), nColumns, pDiffers);
+    // Without a branch on the marks, which come out either way about as often in a drag.
+    std::size_t nChanged = 0;
+    for (std::size_t x = 0; x < nColumns; ++x) {
+        const std::size_t nDiffers = pDiffers[x];
+        pChanged[nChanged] = static_cast<std::uint32_t>(x);
+        nChanged += nDiffers;
+    }
+    return nChanged;
+}
+
+} // namespace raster

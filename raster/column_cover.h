@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <vector>
 
 namespace raster {
 
@@ -85,6 +86,69 @@ struct ColumnCover {
     friend bool operator==(const ColumnCover&, const ColumnCover&) = default;
 };
 
+// The covers of consecutive columns, a field to an array, so that a loop over the columns can do
+// several at once. A view: it owns nothing.
+struct ColumnCoverSpan {
+    int* pTop = nullptr;
+    int* pBottom = nullptr;
+    std::uint8_t* pGaps = nullptr;
+    std::size_t nSize = 0;
+
+    [[nodiscard]] std::size_t size() const { return nSize; }
+    [[nodiscard]] ColumnCover operator[](std::size_t x) const { return {pTop[x], pBottom[x], pGaps[x] != 0}; }
+    void Set(std::size_t x, const ColumnCover& cover) const
+    {
+        pTop[x] = cover.nTop;
+        pBottom[x] = cover.nBottom;
+        pGaps[x] = cover.bGaps ? 1 : 0;
+    }
+    [[nodiscard]] ColumnCoverSpan Subspan(std::size_t nFirst, std::size_t nCount) const
+    {
+        return {pTop + nFirst, pBottom + nFirst, pGaps + nFirst, nCount};
+    }
+};
+
+// The covers of a polyline's columns, held as ColumnCoverSpan describes them.
+class CColumnCovers {
+public:
+    CColumnCovers() = default;
+    // nColumns empty covers; throws std::bad_alloc when the memory cannot be had.
+    explicit CColumnCovers(std::size_t nColumns) { Assign(nColumns); }
+
+    void Assign(std::size_t nColumns)
+    {
+        m_vTop.assign(nColumns, 0);
+        m_vBottom.assign(nColumns, 0);
+        m_vGaps.assign(nColumns, 0);
+    }
+    void Clear()
+    {
+        m_vTop.clear();
+        m_vBottom.clear();
+        m_vGaps.clear();
+    }
+    void Swap(CColumnCovers& other) noexcept
+    {
+        m_vTop.swap(other.m_vTop);
+        m_vBottom.swap(other.m_vBottom);
+        m_vGaps.swap(other.m_vGaps);
+    }
+
+    [[nodiscard]] std::size_t size() const { return m_vTop.size(); }
+    [[nodiscard]] ColumnCover operator[](std::size_t x) const { return {m_vTop[x], m_vBottom[x], m_vGaps[x] != 0}; }
+    [[nodiscard]] ColumnCoverSpan Span() { return {m_vTop.data(), m_vBottom.data(), m_vGaps.data(), m_vTop.size()}; }
+    [[nodiscard]] const int* Tops() const { return m_vTop.data(); }
+    [[nodiscard]] const int* Bottoms() const { return m_vBottom.data(); }
+    [[nodiscard]] const std::uint8_t* Gaps() const { return m_vGaps.data(); }
+
+    friend bool operator==(const CColumnCovers&, const CColumnCovers&) = default;
+
+private:
+    std::vector<int> m_vTop;
+    std::vector<int> m_vBottom;
+    std::vector<std::uint8_t> m_vGaps;
+};
+
 namespace detail {
 
 // The cover of rows nTop .. nBottom - 1 on a surface nHeight tall.
@@ -98,7 +162,7 @@ namespace detail {
 // Any pen width: each column's pieces in order along the polyline, gathered into the span from the
 // first row to the last. Rows between can be left unset only where a piece neither overlaps nor
 // touches the one before it.
-inline void CoverColumnsAnyPen(std::span<const int> rows, int nPenWidth, Nib eNib, int nHeight, std::span<ColumnCover> covers)
+inline void CoverColumnsAnyPen(std::span<const int> rows, int nPenWidth, Nib eNib, int nHeight, const ColumnCoverSpan& covers)
 {
     for (std::size_t x = 0; x < rows.size(); ++x) {
         bool bAny = false;
@@ -115,7 +179,7 @@ inline void CoverColumnsAnyPen(std::span<const int> rows, int nPenWidth, Nib eNi
             }
             last = {nTop, nBottom};
         });
-        covers[x] = bAny ? ClippedCover(span.nTop, span.nBottom, bGaps, nHeight) : ColumnCover{};
+        covers.Set(x, bAny ? ClippedCover(span.nTop, span.nBottom, bGaps, nHeight) : ColumnCover{});
     }
 }
 
@@ -125,7 +189,7 @@ inline void CoverColumnsAnyPen(std::span<const int> rows, int nPenWidth, Nib eNi
 // steep, and the start of segment x. Each steep segment's rows end next to the following segment's
 // start point, so the first touches the second and the second the third: only the first and the
 // third, with no second between, can leave a gap.
-inline void CoverColumnsPen2(std::span<const int> rows, int nHeight, std::span<ColumnCover> covers)
+inline void CoverColumnsPen2(std::span<const int> rows, int nHeight, const ColumnCoverSpan& covers)
 {
     // An absent piece is an empty span that no minimum or maximum takes from.
     constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
@@ -151,7 +215,7 @@ inline void CoverColumnsPen2(std::span<const int> rows, int nHeight, std::span<C
         const std::int64_t nBottom = std::max({nextBefore.nBottom, wholeLast.nBottom, start.nBottom});
         const bool bGaps = nextBefore.nTop != kNone && wholeLast.nTop == kNone && start.nTop != kNone &&
                            (start.nTop > nextBefore.nBottom || start.nBottom < nextBefore.nTop);
-        covers[x] = nTop == kNone ? ColumnCover{} : ClippedCover(nTop, nBottom, bGaps, nHeight);
+        covers.Set(x, nTop == kNone ? ColumnCover{} : ClippedCover(nTop, nBottom, bGaps, nHeight));
         nextBefore = nextLast;
         wholeLast = whole;
         nextLast = next;
@@ -165,7 +229,7 @@ inline constexpr int kVectorRowLimit = 1 << 29;
 // The covers of CoverColumnsPen2, each column computed on its own from the three segments that can
 // reach it, in 32 bits, so that the compiler can do several columns at once. false, with nothing
 // written, when some row lies beyond kVectorRowLimit; then only CoverColumnsPen2 is exact.
-[[nodiscard]] bool CoverColumnsPen2Vector(std::span<const int> rows, int nHeight, std::span<ColumnCover> covers);
+[[nodiscard]] bool CoverColumnsPen2Vector(std::span<const int> rows, int nHeight, const ColumnCoverSpan& covers);
 
 } // namespace detail
 
@@ -173,7 +237,7 @@ inline constexpr int kVectorRowLimit = 1 << 29;
 // nPenWidth pixels wide with the nib on a surface nHeight tall; covers must be as long as rows.
 // With Nib::Square no cover has gaps: the 1-pixel polyline runs through touching rows from column
 // to column, and the square nib only widens it.
-inline void CoverColumns(std::span<const int> rows, int nPenWidth, Nib eNib, int nHeight, std::span<ColumnCover> covers)
+inline void CoverColumns(std::span<const int> rows, int nPenWidth, Nib eNib, int nHeight, const ColumnCoverSpan& covers)
 {
     if (nPenWidth == 2 && eNib == Nib::Beside) {
         if (!detail::CoverColumnsPen2Vector(rows, nHeight, covers))
@@ -183,5 +247,12 @@ inline void CoverColumns(std::span<const int> rows, int nPenWidth, Nib eNib, int
         detail::CoverColumnsAnyPen(rows, nPenWidth, eNib, nHeight, covers);
     }
 }
+
+// Writes to pChanged, in order, every column whose cover differs between was and now or has gaps in
+// either (where the covers alone do not say which rows are set), and returns how many. pDiffers and
+// pChanged must each have room for every column (pDiffers is left holding a byte per column, 1 for
+// each listed); was and now must be as long.
+std::size_t ListChangedColumns(const CColumnCovers& was, const CColumnCovers& now, std::uint8_t* pDiffers,
+                               std::uint32_t* pChanged);
 
 } // namespace raster

@@ -57,8 +57,8 @@ TEST(ColumnCover, DescribesWhatThePolylineSetsInEachColumn)
         raster::CSurface drawn = raster::CSurface::Make(kWidth, kHeight);
         raster::FillBlack(drawn, drawn.Bounds());
         reference::DrawPolyline(drawn, raster::MakePen(nPenWidth, kGreen, eNib), 0, rows);
-        std::vector<raster::ColumnCover> covers(rows.size());
-        raster::CoverColumns(rows, nPenWidth, eNib, kHeight, covers);
+        raster::CColumnCovers covers(rows.size());
+        raster::CoverColumns(rows, nPenWidth, eNib, kHeight, covers.Span());
 
         for (std::size_t x = 0; x < rows.size(); ++x) {
             const raster::ColumnCover cover = covers[x];
@@ -91,10 +91,10 @@ TEST(ColumnCover, TheTwoPixelPenPassEqualsTheGeneralWalk)
     CRandomPolylines polylines(17);
     for (int i = 0; i < 6000; ++i) {
         const std::vector<int> rows = polylines.Next(static_cast<std::size_t>(1 + i % kWidth));
-        std::vector<raster::ColumnCover> fast(rows.size());
-        std::vector<raster::ColumnCover> general(rows.size());
-        raster::detail::CoverColumnsPen2(rows, kHeight, fast);
-        raster::detail::CoverColumnsAnyPen(rows, 2, raster::Nib::Beside, kHeight, general);
+        raster::CColumnCovers fast(rows.size());
+        raster::CColumnCovers general(rows.size());
+        raster::detail::CoverColumnsPen2(rows, kHeight, fast.Span());
+        raster::detail::CoverColumnsAnyPen(rows, 2, raster::Nib::Beside, kHeight, general.Span());
         ASSERT_EQ(fast, general) << "case " << i;
     }
 }
@@ -127,11 +127,13 @@ TEST(ColumnCover, TheVectorPassEqualsThePlainPassAndLeavesFarRowsToIt)
     };
     for (const Case& c : cases) {
         for (int nHeight : {kHeight, 1, INT_MAX}) {
-            std::vector<raster::ColumnCover> vector(c.rows.size(), raster::ColumnCover{-7, -7, true});
-            std::vector<raster::ColumnCover> plain(c.rows.size());
-            raster::detail::CoverColumnsPen2(c.rows, nHeight, plain);
-            const std::vector<raster::ColumnCover> untouched = vector;
-            ASSERT_EQ(raster::detail::CoverColumnsPen2Vector(c.rows, nHeight, vector), c.bTaken)
+            raster::CColumnCovers vector(c.rows.size());
+            for (std::size_t x = 0; x < c.rows.size(); ++x)
+                vector.Span().Set(x, raster::ColumnCover{-7, -7, true});
+            raster::CColumnCovers plain(c.rows.size());
+            raster::detail::CoverColumnsPen2(c.rows, nHeight, plain.Span());
+            const raster::CColumnCovers untouched = vector;
+            ASSERT_EQ(raster::detail::CoverColumnsPen2Vector(c.rows, nHeight, vector.Span()), c.bTaken)
                 << "rows from " << c.rows.front() << ", height " << nHeight;
             EXPECT_EQ(vector, c.bTaken ? plain : untouched) << "rows from " << c.rows.front() << ", height " << nHeight;
         }
@@ -148,10 +150,10 @@ TEST(ColumnCover, TheVectorPassEqualsThePlainPassAndLeavesFarRowsToIt)
             y = nKind == 0 ? near(rng) : std::clamp(y + nKind - 3, -30, 45);
             row = y;
         }
-        std::vector<raster::ColumnCover> vector(rows.size());
-        std::vector<raster::ColumnCover> plain(rows.size());
-        raster::detail::CoverColumnsPen2(rows, kHeight, plain);
-        ASSERT_TRUE(raster::detail::CoverColumnsPen2Vector(rows, kHeight, vector));
+        raster::CColumnCovers vector(rows.size());
+        raster::CColumnCovers plain(rows.size());
+        raster::detail::CoverColumnsPen2(rows, kHeight, plain.Span());
+        ASSERT_TRUE(raster::detail::CoverColumnsPen2Vector(rows, kHeight, vector.Span()));
         ASSERT_EQ(vector, plain) << "case " << i;
     }
 }
