@@ -385,6 +385,7 @@ constexpr std::array<std::string_view, 10> kScripts = {"layout.js",     "picture
         << about.szTextIds << "\">\n"
         << about.szHtml << "</dialog>\n"
         << "<script src=\"resources.js\"></script>\n<script src=\"model.js\"></script>\n"
+        << "<script type=\"application/wasm\" src=\"sinora_engine.wasm\"></script>\n"
         << "<script src=\"sinora_engine.js\"></script>\n";
     for (const std::string_view szScript : kScripts)
         out << "<script src=\"" << szScript << "\"></script>\n";

@@ -482,7 +482,7 @@ describe("the page opened from disk", () => {
           let create;
           Object.defineProperty(globalThis, "createSinoraEngine", {
             configurable: true,
-            get: () => (szWhich === "start" ? () => Promise.reject(new Error("no engine")) : () => create().then(
+            get: () => (szWhich === "start" ? () => Promise.reject(new Error("no engine")) : (options) => create(options).then(
               (engine) => Object.assign(engine, { _sinora_create: () => 0 }))),
             set: (value) => { create = value; },
           });
