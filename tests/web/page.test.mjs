@@ -547,6 +547,17 @@ describe("the page opened from disk", () => {
     }
   });
 
+  // The page decodes the engine's module itself; a browser without the native decoder (older
+  // Chromium and Safari) takes the script's way, to the same start.
+  test("starts its engine in a browser without Uint8Array.fromBase64", async () => {
+    const page = await OpenPage(chromium.browser, { beforeLoad: () => { delete Uint8Array.fromBase64; } });
+    await WaitUntilReady(page);
+    const shown = await CanvasPixels(page);
+    const reference = Reference(StartState(), kModel.plot.width, kModel.plot.height, 1);
+    assert.ok(shown.pixels.equals(reference.pixels), `start differs from the native composite, ${FirstDifference(shown.pixels, reference.pixels, reference.width)}`);
+    await page.close();
+  });
+
   test("tells a browser without WebAssembly so in the page", async () => {
     const page = await OpenPage(chromium.browser, { beforeLoad: () => { delete globalThis.WebAssembly; } });
     await page.waitForSelector("#message:not([hidden])");
