@@ -2,8 +2,9 @@
 // so that no position, size, text or tab order is typed twice. Every control becomes the native
 // element that serves its role, placed at its template rectangle in pixels at the base units of
 // the design's dialog font (6 x 13), which give the plot its 371 x 220 pixels. Also writes
-// resources.js, the resource numbers the page's script addresses controls and pictures by, and
-// model.js, the front model's data that the page's script drives its controls by.
+// resources.js, the resource numbers the page's script addresses controls and pictures by,
+// model.js, the front model's data that the page's script drives its controls by, and
+// column_sliders.css, the sliders' rows of the page's one-column layout.
 //
 // Usage: sinora_pagegen <output folder>
 
@@ -22,7 +23,9 @@
 #include "res/dialog_units.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +106,16 @@ struct Named {
            inner.y + inner.cy <= outer.y + outer.cy;
 }
 
+// The element id of a template's control: its resource number, or its place in the template for a
+// static that has none. szPrefix keeps the element ids of two dialogs apart.
+[[nodiscard]] std::string ElementId(std::span<const ControlTemplate> controls, std::size_t nIndex,
+                                    std::string_view szPrefix)
+{
+    const ControlTemplate& control = controls[nIndex];
+    return control.nId == IDC_STATIC ? std::string(szPrefix) + "s" + std::to_string(nIndex + 1)
+                                     : std::string(szPrefix) + "c" + std::to_string(control.nId);
+}
+
 // Writes the controls of one dialog as absolutely placed elements, in template order, which is
 // also the tab order. szPrefix keeps the element ids of two dialogs apart.
 class CDialogWriter {
@@ -133,9 +146,7 @@ public:
 private:
     [[nodiscard]] std::string IdOf(std::size_t nIndex) const
     {
-        const ControlTemplate& control = m_controls[nIndex];
-        return control.nId == IDC_STATIC ? m_szPrefix + "s" + std::to_string(nIndex + 1)
-                                         : m_szPrefix + "c" + std::to_string(control.nId);
+        return ElementId(m_controls, nIndex, m_szPrefix);
     }
 
     [[nodiscard]] const ControlTemplate* At(std::size_t nIndex) const
@@ -355,6 +366,7 @@ constexpr std::array<std::string_view, 10> kScripts = {"layout.js",     "picture
         << "<title>" << Escape(main.szCaption) << "</title>\n"
         << "<link rel=\"icon\" href=\"icon_" << IDR_MAINFRAME << "_32.png\">\n"
         << "<link rel=\"stylesheet\" href=\"sinora.css\">\n<link rel=\"stylesheet\" href=\"column.css\">\n"
+        << "<link rel=\"stylesheet\" href=\"column_sliders.css\">\n"
         << "</head>\n<body>\n"
         << "<div id=\"message\" role=\"alert\" hidden></div>\n"
         << "<noscript><div id=\"noscript\">Sinora runs in the browser with JavaScript and WebAssembly. "
@@ -373,10 +385,91 @@ constexpr std::array<std::string_view, 10> kScripts = {"layout.js",     "picture
         << about.szTextIds << "\">\n"
         << about.szHtml << "</dialog>\n"
         << "<script src=\"resources.js\"></script>\n<script src=\"model.js\"></script>\n"
+        << "<script type=\"application/wasm\" src=\"sinora_engine.wasm\"></script>\n"
         << "<script src=\"sinora_engine.js\"></script>\n";
     for (const std::string_view szScript : kScripts)
         out << "<script src=\"" << szScript << "\"></script>\n";
     out << "</body>\n</html>\n";
+    return out.str();
+}
+
+// The index in the template of the control with the id.
+[[nodiscard]] std::size_t IndexOf(std::span<const ControlTemplate> controls, int nId)
+{
+    const auto it = std::ranges::find(controls, nId, &ControlTemplate::nId);
+    assert(it != controls.end());
+    return static_cast<std::size_t>(it - controls.begin());
+}
+
+[[nodiscard]] bool IsText(const ControlTemplate& control)
+{
+    return control.eClass == ControlClass::Static && !control.szText.empty();
+}
+
+// The texts that end a slider's range, left then right: the texts on the line under it, within its
+// width.
+[[nodiscard]] std::array<std::size_t, 2> RangeEnds(std::span<const ControlTemplate> controls, std::size_t nSlider)
+{
+    const ControlTemplate& slider = controls[nSlider];
+    const int nBottom = slider.y + slider.cy;
+    std::vector<std::size_t> vEnds;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlTemplate& control = controls[i];
+        if (IsText(control) && control.x >= slider.x && control.x + control.cx <= slider.x + slider.cx &&
+            control.y >= nBottom && control.y - nBottom < control.cy)
+            vEnds.push_back(i);
+    }
+    assert(vEnds.size() == 2);
+    if (controls[vEnds[1]].x < controls[vEnds[0]].x)
+        std::swap(vEnds[0], vEnds[1]);
+    return {vEnds[0], vEnds[1]};
+}
+
+// The sliders' rows of the one-column layout, which column.css holds the rest of: for each slider
+// of the front model, its name and its readout between the readout's labels on one line, the
+// slider under them across the column, the ends of its range under it. The controls are the
+// template's, found from the model's ids, so the style sheet names none of them.
+[[nodiscard]] std::string ColumnSliders()
+{
+    // The plot takes the first row; the column has ten columns.
+    constexpr int kFirstRow = 2;
+    constexpr int kRowsPerSlider = 3;
+    struct Cell {
+        std::string szSelector;
+        int nRow;          // within the slider's rows
+        int nFirstColumn;
+        int nEndColumn;    // -1: the column's end
+        std::string_view szMore;
+    };
+    const std::span<const ControlTemplate> controls = res::MainDialogTemplate().controls;
+    const auto Id = [&](std::size_t nIndex) { return "#" + ElementId(controls, nIndex, ""); };
+    std::ostringstream out;
+    out << "/* Written by sinora_pagegen from the front model's sliders and the main dialog template. */\n";
+    int nRow = kFirstRow;
+    for (const model::SliderInfo& slider : model::kSliders) {
+        const std::size_t nSlider = IndexOf(controls, slider.nSliderId);
+        const std::size_t nReadout = IndexOf(controls, slider.nReadoutId);
+        // The slider's name is the text before it, which labels it; the readout's labels are the
+        // texts either side of it, which name it.
+        assert(nSlider > 0 && IsText(controls[nSlider - 1]));
+        assert(nReadout > 0 && IsText(controls[nReadout - 1]) && IsText(controls[nReadout + 1]));
+        const auto [nLow, nHigh] = RangeEnds(controls, nSlider);
+        const std::array<Cell, 7> cells{{
+            {Id(nSlider - 1), 0, 1, 5, ""},
+            {Id(nReadout - 1), 0, 5, 6, " justify-self: end; padding-right: 4px;"},
+            {Id(nReadout), 0, 6, 8, ""},
+            {Id(nReadout + 1), 0, 8, 11, " padding-left: 4px;"},
+            {".trackbar:has(" + Id(nSlider) + ")", 1, 1, -1, ""},
+            {Id(nLow), 2, 1, 6, ""},
+            {Id(nHigh), 2, 6, 11, " justify-self: end;"},
+        }};
+        out << '\n';
+        for (const Cell& cell : cells)
+            out << "html[data-layout=\"column\"] " << cell.szSelector << " { grid-area: " << nRow + cell.nRow << " / "
+                << cell.nFirstColumn << " / " << nRow + cell.nRow + 1 << " / " << cell.nEndColumn << ";" << cell.szMore
+                << " }\n";
+        nRow += kRowsPerSlider;
+    }
     return out.str();
 }
 
@@ -501,5 +594,6 @@ int main(int argc, char** argv)
     const bool bPage = WriteText(folder / "index.html", Page());
     const bool bResources = WriteText(folder / "resources.js", Resources());
     const bool bModel = WriteText(folder / "model.js", Model());
-    return bPage && bResources && bModel ? 0 : 1;
+    const bool bColumn = WriteText(folder / "column_sliders.css", ColumnSliders());
+    return bPage && bResources && bModel && bColumn ? 0 : 1;
 }

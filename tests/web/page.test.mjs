@@ -482,7 +482,7 @@ describe("the page opened from disk", () => {
           let create;
           Object.defineProperty(globalThis, "createSinoraEngine", {
             configurable: true,
-            get: () => (szWhich === "start" ? () => Promise.reject(new Error("no engine")) : () => create().then(
+            get: () => (szWhich === "start" ? () => Promise.reject(new Error("no engine")) : (options) => create(options).then(
               (engine) => Object.assign(engine, { _sinora_create: () => 0 }))),
             set: (value) => { create = value; },
           });
@@ -545,6 +545,17 @@ describe("the page opened from disk", () => {
       assert.deepEqual(read.filter((entry) => entry.type === "document").map((entry) => entry.url), [PageUrl()]);
       await page.close();
     }
+  });
+
+  // The page decodes the engine's module itself; a browser without the native decoder (older
+  // Chromium and Safari) takes the script's way, to the same start.
+  test("starts its engine in a browser without Uint8Array.fromBase64", async () => {
+    const page = await OpenPage(chromium.browser, { beforeLoad: () => { delete Uint8Array.fromBase64; } });
+    await WaitUntilReady(page);
+    const shown = await CanvasPixels(page);
+    const reference = Reference(StartState(), kModel.plot.width, kModel.plot.height, 1);
+    assert.ok(shown.pixels.equals(reference.pixels), `start differs from the native composite, ${FirstDifference(shown.pixels, reference.pixels, reference.width)}`);
+    await page.close();
   });
 
   test("tells a browser without WebAssembly so in the page", async () => {

@@ -91,6 +91,23 @@ async function Survey(page) {
         return r.width < 24 || r.height < 24;
       }).map((e) => `${describe(e)} ${Math.round(e.getBoundingClientRect().width)}x${Math.round(e.getBoundingClientRect().height)}`),
       textColours: texts.map((e) => ({ name: describe(e), fg: rgbOf(getComputedStyle(e).color), bg: background(e) })),
+      // The client's parts that cover one another, in pairs; a part without an id of its own is
+      // named by the first id inside it.
+      overlaps: (() => {
+        const parts = [...main.querySelectorAll(".client > *")].filter(visible);
+        const name = (e) => e.id || e.querySelector("[id]")?.id || e.className;
+        const pairs = [];
+        for (let i = 0; i < parts.length; ++i) {
+          for (let j = i + 1; j < parts.length; ++j) {
+            const a = parts[i].getBoundingClientRect();
+            const b = parts[j].getBoundingClientRect();
+            if (Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+                Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5)
+              pairs.push([name(parts[i]), name(parts[j])].sort().join(" "));
+          }
+        }
+        return pairs.sort();
+      })(),
       face: background(document.querySelector("#main .client")),
       pictures: [...document.querySelectorAll("#main img")].map((image) => {
         const r = image.getBoundingClientRect();
@@ -177,6 +194,9 @@ async function CheckScreen(browser, screen) {
   if (screen.layout === "column") {
     assert.deepEqual(survey.smallText, [], "text of 16 CSS pixels at least");
     assert.deepEqual(survey.smallTargets, [], "targets of 24 x 24 CSS pixels at least");
+    // Each check box stands on its trace's swatch, as in the window; no other part covers another.
+    const onSwatches = kModel.traces.map((trace) => [`c${trace.showId}`, `c${trace.swatchId}`].sort().join(" ")).sort();
+    assert.deepEqual(survey.overlaps, onSwatches, "parts that cover one another");
   }
   for (const { name, fg, bg } of survey.textColours)
     assert.ok(Contrast(fg, bg) >= 4.5, `${name}: contrast ${Contrast(fg, bg).toFixed(2)} of ${fg} on ${bg}`);

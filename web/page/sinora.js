@@ -33,10 +33,30 @@
     return;
   }
 
-  createSinoraEngine().then(Start, () => {
+  function CannotStart() {
     ShowMessage("Sinora could not start its engine in this browser. Please reload the page, or open it in a " +
                 "current version of Chrome, Edge, Firefox or Safari.");
-  });
+  }
+
+  // The engine's WebAssembly, which the page holds as base64 text, compiled and instantiated at
+  // once rather than in the background: the engine then starts as soon as this script has run,
+  // before the browser first paints the page, whose first frame is so the engine's. A module
+  // this size compiles lazily in a few milliseconds.
+  function InstantiateEngine(imports, Receive) {
+    try {
+      const szCode = document.querySelector('script[type="application/wasm"]').text;
+      const bytes = typeof Uint8Array.fromBase64 === "function" ? Uint8Array.fromBase64(szCode)
+                                                                 : Uint8Array.from(atob(szCode), (ch) => ch.charCodeAt(0));
+      const module = new WebAssembly.Module(bytes);
+      Receive(new WebAssembly.Instance(module, imports), module);
+    } catch {
+      // The engine's promise then never settles.
+      CannotStart();
+    }
+    return {};
+  }
+
+  createSinoraEngine({ instantiateWasm: InstantiateEngine }).then(Start, CannotStart);
 
   function Start(engine) {
     const text = (pText) => engine.UTF8ToString(pText);
