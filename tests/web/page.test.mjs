@@ -558,6 +558,23 @@ describe("the page opened from disk", () => {
     await page.close();
   });
 
+  // Some browsers refuse to compile a module of more than 4 KB on the page's own thread; the page
+  // then compiles it in the background, to the same start.
+  test("starts its engine in a browser that refuses to compile it on the page's thread", async () => {
+    const page = await OpenPage(chromium.browser, {
+      beforeLoad: () => {
+        WebAssembly.Module = function () {
+          throw new RangeError("WebAssembly.Compile is disallowed on the main thread, if the buffer size is larger than 4KB.");
+        };
+      },
+    });
+    await WaitUntilReady(page);
+    const shown = await CanvasPixels(page);
+    const reference = Reference(StartState(), kModel.plot.width, kModel.plot.height, 1);
+    assert.ok(shown.pixels.equals(reference.pixels), `start differs from the native composite, ${FirstDifference(shown.pixels, reference.pixels, reference.width)}`);
+    await page.close();
+  });
+
   test("tells a browser without WebAssembly so in the page", async () => {
     const page = await OpenPage(chromium.browser, { beforeLoad: () => { delete globalThis.WebAssembly; } });
     await page.waitForSelector("#message:not([hidden])");

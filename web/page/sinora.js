@@ -41,18 +41,33 @@
   // The engine's WebAssembly, which the page holds as base64 text, compiled and instantiated at
   // once rather than in the background: the engine then starts as soon as this script has run,
   // before the browser first paints the page, whose first frame is so the engine's. A module
-  // this size compiles lazily in a few milliseconds.
+  // this size compiles lazily in a few milliseconds. Some browsers refuse to compile a module of
+  // more than 4 KB on the page's own thread (a RangeError); there it is compiled in the background.
   function InstantiateEngine(imports, Receive) {
+    let bytes;
     try {
       const szCode = document.querySelector('script[type="application/wasm"]').text;
-      const bytes = typeof Uint8Array.fromBase64 === "function" ? Uint8Array.fromBase64(szCode)
-                                                                 : Uint8Array.from(atob(szCode), (ch) => ch.charCodeAt(0));
-      const module = new WebAssembly.Module(bytes);
-      Receive(new WebAssembly.Instance(module, imports), module);
+      bytes = typeof Uint8Array.fromBase64 === "function" ? Uint8Array.fromBase64(szCode)
+                                                          : Uint8Array.from(atob(szCode), (ch) => ch.charCodeAt(0));
     } catch {
       // The engine's promise then never settles.
       CannotStart();
+      return {};
     }
+    let instance;
+    let module;
+    try {
+      module = new WebAssembly.Module(bytes);
+      instance = new WebAssembly.Instance(module, imports);
+    } catch (error) {
+      if (!(error instanceof RangeError)) {
+        CannotStart();
+        return {};
+      }
+      WebAssembly.instantiate(bytes, imports).then((result) => Receive(result.instance, result.module), CannotStart);
+      return {};
+    }
+    Receive(instance, module);
     return {};
   }
 
