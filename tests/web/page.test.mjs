@@ -547,33 +547,27 @@ describe("the page opened from disk", () => {
     }
   });
 
-  // The page decodes the engine's module itself; a browser without the native decoder (older
-  // Chromium and Safari) takes the script's way, to the same start.
-  test("starts its engine in a browser without Uint8Array.fromBase64", async () => {
-    const page = await OpenPage(chromium.browser, { beforeLoad: () => { delete Uint8Array.fromBase64; } });
-    await WaitUntilReady(page);
-    const shown = await CanvasPixels(page);
-    const reference = Reference(StartState(), kModel.plot.width, kModel.plot.height, 1);
-    assert.ok(shown.pixels.equals(reference.pixels), `start differs from the native composite, ${FirstDifference(shown.pixels, reference.pixels, reference.width)}`);
-    await page.close();
-  });
-
-  // Some browsers refuse to compile a module of more than 4 KB on the page's own thread; the page
-  // then compiles it in the background, to the same start.
-  test("starts its engine in a browser that refuses to compile it on the page's thread", async () => {
-    const page = await OpenPage(chromium.browser, {
-      beforeLoad: () => {
-        WebAssembly.Module = function () {
-          throw new RangeError("WebAssembly.Compile is disallowed on the main thread, if the buffer size is larger than 4KB.");
-        };
-      },
+  // The page decodes and compiles the engine's module itself. A browser without the native decoder
+  // (older Chromium and Safari) takes the script's way, and one that refuses to compile a module of
+  // more than 4 KB on the page's own thread compiles it in the background: both to the same start.
+  const kBrowsersThatLackAWay = [
+    ["without Uint8Array.fromBase64", () => { delete Uint8Array.fromBase64; }],
+    ["that refuses to compile it on the page's thread", () => {
+      WebAssembly.Module = function () {
+        throw new RangeError("WebAssembly.Compile is disallowed on the main thread, if the buffer size is larger than 4KB.");
+      };
+    }],
+  ];
+  for (const [szBrowser, beforeLoad] of kBrowsersThatLackAWay) {
+    test(`starts its engine in a browser ${szBrowser}`, async () => {
+      const page = await OpenPage(chromium.browser, { beforeLoad });
+      await WaitUntilReady(page);
+      const shown = await CanvasPixels(page);
+      const reference = Reference(StartState(), kModel.plot.width, kModel.plot.height, 1);
+      assert.ok(shown.pixels.equals(reference.pixels), `start differs from the native composite, ${FirstDifference(shown.pixels, reference.pixels, reference.width)}`);
+      await page.close();
     });
-    await WaitUntilReady(page);
-    const shown = await CanvasPixels(page);
-    const reference = Reference(StartState(), kModel.plot.width, kModel.plot.height, 1);
-    assert.ok(shown.pixels.equals(reference.pixels), `start differs from the native composite, ${FirstDifference(shown.pixels, reference.pixels, reference.width)}`);
-    await page.close();
-  });
+  }
 
   test("tells a browser without WebAssembly so in the page", async () => {
     const page = await OpenPage(chromium.browser, { beforeLoad: () => { delete globalThis.WebAssembly; } });
