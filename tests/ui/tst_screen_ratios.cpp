@@ -752,6 +752,12 @@ void TestScreenRatios::paintsEachReadoutAsTheApplicationStyleDoes()
         const QImage stepped = WindowPixels(dlg);
         QCOMPARE(FirstDifference(stepped, PixelsInApplicationStyle(dlg)), QString());
     }
+    if (focused) {
+        // Its text selected, as a reader selects it to copy it.
+        qobject_cast<QLineEdit*>(fixture.Item(IDC_EDIT_Z))->selectAll();
+        QApplication::processEvents();
+        QCOMPARE(FirstDifference(WindowPixels(dlg), PixelsInApplicationStyle(dlg)), QString());
+    }
 }
 
 QTEST_MAIN(TestScreenRatios)
