@@ -1,6 +1,7 @@
 #include "ui/readout_style.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
@@ -32,6 +33,20 @@ CReadoutStyle* CReadoutStyle::Instance()
     return s_pStyle;
 }
 
+void CReadoutStyle::polish(QWidget* pWidget)
+{
+    QProxyStyle::polish(pWidget);
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget); pEdit != nullptr && pEdit->isReadOnly())
+        pEdit->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CReadoutStyle::unpolish(QWidget* pWidget)
+{
+    if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget); pEdit != nullptr && pEdit->isReadOnly())
+        pEdit->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    QProxyStyle::unpolish(pWidget);
+}
+
 void CReadoutStyle::drawPrimitive(PrimitiveElement eElement, const QStyleOption* pOption, QPainter* pPainter,
                                   const QWidget* pWidget) const
 {
@@ -43,11 +58,15 @@ void CReadoutStyle::drawPrimitive(PrimitiveElement eElement, const QStyleOption*
         return;
     }
     // The picture is copied pixel for pixel: only under a painter that scales both ways alike and
-    // moves, over a face of one colour.
+    // moves, over a face of one colour. Else the face, as the parent paints it, then the panel.
     const QBrush& brFace = pParent->palette().brush(QPalette::Window);
     const QTransform trDevice = pPainter->deviceTransform();
     if (brFace.style() != Qt::SolidPattern || !brFace.isOpaque() || trDevice.type() > QTransform::TxScale ||
         trDevice.m11() != trDevice.m22() || trDevice.m11() <= 0) {
+        pPainter->save();
+        pPainter->setBrushOrigin(-pWidget->pos());
+        pPainter->fillRect(pOption->rect, brFace);
+        pPainter->restore();
         QProxyStyle::drawPrimitive(eElement, pOption, pPainter, pWidget);
         return;
     }

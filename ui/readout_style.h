@@ -15,10 +15,13 @@
 // drawn afresh, cost several times what the text does.
 //
 // The picture is the panel exactly as the application's style paints it over the face of the edit's
-// parent (its palette's solid Window brush), so that copying it gives the same device pixels as
-// painting it there. It therefore serves only edits that stand on a plain face, as a template
-// dialog's do; over any other parent brush the panel is painted as usual. Everything else,
-// the text, its selection and the edit's behaviour, is the application's style untouched.
+// parent (its palette's Window brush), so that copying it gives the same device pixels as painting
+// it there. The edit thus paints its whole box, face included, and is marked opaque: its parent
+// does not paint beneath it first, which spared a second paint of the whole dialog for the boxes'
+// region after every step. It therefore serves only edits that stand on their parent's plain face,
+// without contents margins, as a template dialog's do; where the face is not one colour (or the
+// painter turns), the face and panel are painted as usual instead of copied. Everything else, the
+// text, its selection and the edit's behaviour, is the application's style untouched.
 class CReadoutStyle final : public QProxyStyle {
 public:
     // Over a fresh instance of the application's style.
@@ -27,6 +30,8 @@ public:
     // The one instance, owned by the application; made on first use.
     [[nodiscard]] static CReadoutStyle* Instance();
 
+    void polish(QWidget* pWidget) override;
+    void unpolish(QWidget* pWidget) override;
     void drawPrimitive(PrimitiveElement eElement, const QStyleOption* pOption, QPainter* pPainter,
                        const QWidget* pWidget = nullptr) const override;
 
