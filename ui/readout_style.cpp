@@ -36,14 +36,14 @@ CReadoutStyle* CReadoutStyle::Instance()
 void CReadoutStyle::polish(QWidget* pWidget)
 {
     QProxyStyle::polish(pWidget);
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget); pEdit != nullptr && pEdit->isReadOnly())
-        pEdit->setAttribute(Qt::WA_OpaquePaintEvent);
+    if (qobject_cast<QLineEdit*>(pWidget) != nullptr && pWidget->parentWidget() != nullptr)
+        pWidget->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CReadoutStyle::unpolish(QWidget* pWidget)
 {
-    if (auto* pEdit = qobject_cast<QLineEdit*>(pWidget); pEdit != nullptr && pEdit->isReadOnly())
-        pEdit->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (qobject_cast<QLineEdit*>(pWidget) != nullptr)
+        pWidget->setAttribute(Qt::WA_OpaquePaintEvent, false);
     QProxyStyle::unpolish(pWidget);
 }
 
@@ -52,8 +52,7 @@ void CReadoutStyle::drawPrimitive(PrimitiveElement eElement, const QStyleOption*
 {
     const auto* pFrame = qstyleoption_cast<const QStyleOptionFrame*>(pOption);
     const QWidget* pParent = pWidget != nullptr ? pWidget->parentWidget() : nullptr;
-    if (eElement != PE_PanelLineEdit || pFrame == nullptr || (pOption->state & State_ReadOnly) == 0 ||
-        pParent == nullptr || pOption->rect.isEmpty()) {
+    if (eElement != PE_PanelLineEdit || pFrame == nullptr || pParent == nullptr || pOption->rect.isEmpty()) {
         QProxyStyle::drawPrimitive(eElement, pOption, pPainter, pWidget);
         return;
     }

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-// The style of a dialog's read-only edits (the readouts): the application's style, except that a
-// read-only edit's panel (its base and frame) is copied from a picture of it, made once for each
+// The style of a dialog's read-only edits (the readouts): the application's style, except that an
+// edit's panel (its base and frame) is copied from a picture of it, made once for each
 // size, device pixel ratio, position within a device pixel, palette and state. A readout's text
 // changes with every slider step and Qt then repaints the whole box; the style's antialiased frame,
 // drawn afresh, cost several times what the text does.
@@ -17,11 +17,12 @@
 // The picture is the panel exactly as the application's style paints it over the face of the edit's
 // parent (its palette's Window brush), so that copying it gives the same device pixels as painting
 // it there. The edit thus paints its whole box, face included, and is marked opaque: its parent
-// does not paint beneath it first, which spared a second paint of the whole dialog for the boxes'
-// region after every step. It therefore serves only edits that stand on their parent's plain face,
-// without contents margins, as a template dialog's do; where the face is not one colour (or the
-// painter turns), the face and panel are painted as usual instead of copied. Everything else, the
-// text, its selection and the edit's behaviour, is the application's style untouched.
+// does not paint beneath it first, which spares the dialog a second paint pass under the boxes
+// after each step that changes their text. It therefore serves only edits that stand on their
+// parent's plain face, without contents margins, as a template dialog's do; where the face is not
+// one colour (or the painter turns), the face and panel are painted as usual instead of copied.
+// Everything else, the text, its selection and the edit's behaviour, is the application's style
+// untouched.
 class CReadoutStyle final : public QProxyStyle {
 public:
     // Over a fresh instance of the application's style.
