@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTest>
@@ -286,6 +287,7 @@ private slots:
     void ringsTheControlWithTheFocus();
     void paintsEachReadoutAsTheApplicationStyleDoes_data();
     void paintsEachReadoutAsTheApplicationStyleDoes();
+    void paintsTheReadoutsOnAShadedFaceAsTheApplicationStyleDoes();
 };
 
 void TestScreenRatios::drawsEverySwatchAndItsBorderWhole()
@@ -758,6 +760,27 @@ void TestScreenRatios::paintsEachReadoutAsTheApplicationStyleDoes()
         QApplication::processEvents();
         QCOMPARE(FirstDifference(WindowPixels(dlg), PixelsInApplicationStyle(dlg)), QString());
     }
+}
+
+// On a face that is not one colour the readouts are painted, face and panel, not copied; the window
+// still equals the application style's painting.
+void TestScreenRatios::paintsTheReadoutsOnAShadedFaceAsTheApplicationStyleDoes()
+{
+    ShownDialog fixture;
+    CCircuitDlg& dlg = fixture.dlg;
+    QLinearGradient gradient(0, 0, 0, dlg.height());
+    gradient.setColorAt(0, QColor(240, 240, 240));
+    gradient.setColorAt(1, QColor(200, 200, 220));
+    QPalette palette = dlg.palette();
+    palette.setBrush(QPalette::Window, gradient);
+    dlg.setPalette(palette);
+    QApplication::processEvents();
+    const QString szR = fixture.Text(IDC_EDIT_R);
+    fixture.Slider(IDC_SLIDER_R)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QVERIFY(fixture.Text(IDC_EDIT_R) != szR);
+    QApplication::processEvents();
+    const QImage stepped = WindowPixels(dlg);
+    QCOMPARE(FirstDifference(stepped, PixelsInApplicationStyle(dlg)), QString());
 }
 
 QTEST_MAIN(TestScreenRatios)
