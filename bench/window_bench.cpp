@@ -1,6 +1,8 @@
 // From a slider notification to the repainted plot in the window's backing store, against a bare
 // repaint of the same rectangle from an image that is already made, measured in one run on the
-// offscreen platform. Prints both medians and their ratio.
+// offscreen platform. Prints both medians and their ratio, and the notifications' mean: most steps
+// (about three in five in this sweep) leave every readout's text as it was, so the median is a step
+// that repaints the plot alone, and only the mean shows what the readouts cost.
 
 #include "res/resource.h"
 #include "ui/circuit_dlg.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -44,6 +47,11 @@ double Median(std::vector<qint64> times)
 {
     std::sort(times.begin(), times.end());
     return static_cast<double>(times[times.size() / 2]);
+}
+
+double Mean(const std::vector<qint64>& times)
+{
+    return static_cast<double>(std::accumulate(times.begin(), times.end(), qint64{0})) / static_cast<double>(times.size());
 }
 
 } // namespace
@@ -104,6 +112,7 @@ int main(int argc, char* argv[])
     const double dRepaint = Median(repaint);
     std::printf("plot %d x %d, %d notifications\n", rcPlot.width(), rcPlot.height(), kRuns);
     std::printf("slider notification to repainted plot: %10.0f ns (median)\n", dSlider);
+    std::printf("                                       %10.0f ns (mean)\n", Mean(slider));
     std::printf("the dialog's repaint alone:            %10.0f ns (median)\n", Median(dialogRepaint));
     std::printf("bare repaint of the same rectangle:    %10.0f ns (median)\n", dRepaint);
     std::printf("ratio: %.2f\n", dSlider / dRepaint);

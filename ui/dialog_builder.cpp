@@ -3,6 +3,7 @@
 #include "ui/frame_static.h"
 #include "ui/picture_static.h"
 #include "ui/qt_text.h"
+#include "ui/readout_style.h"
 #include "ui/tick_slider.h"
 
 #include <QButtonGroup>
@@ -82,6 +83,9 @@ constexpr int kIconSize = 32;
     pEdit->setReadOnly((control.nStyle & ES_READONLY) != 0);
     pEdit->setAlignment(((control.nStyle & ES_RIGHT) != 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     pEdit->setFrame((control.nStyle & WS_BORDER) != 0);
+    // A read-only edit shows values that change often: its panel is copied, not drawn afresh.
+    if (pEdit->isReadOnly())
+        pEdit->setStyle(CReadoutStyle::Instance());
     return pEdit;
 }
 

@@ -2,7 +2,8 @@
 // once with the fonts at 144 dots per inch and no scaling (dpi144.json). Every swatch and frame is
 // whole, every line of the schematic is as heavy as every other, each line of the plot's frame and
 // each tick of a slider is as heavy as every other, the schematic stands out from a
-// dark face as from a light one, and the control with the keyboard focus shows a ring.
+// dark face as from a light one, the control with the keyboard focus shows a ring, and the readouts
+// show each new value exactly as the application's style paints them.
 
 #include "res/dialog_units.h"
 #include "model/plot_geometry.h"
@@ -11,12 +12,15 @@
 #include "ui/about_dlg.h"
 #include "ui/circuit_dlg.h"
 #include "ui/plot_view.h"
+#include "ui/readout_style.h"
 #include "window_test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QTest>
@@ -236,6 +240,32 @@ void VerifyRingOnEachControl(CTemplateDialog& dlg)
     return szRuns;
 }
 
+// The window's pixels with every read-only edit painted afresh in the application's own style, the
+// path that the readouts' style copies; the edits keep their style after.
+[[nodiscard]] QImage PixelsInApplicationStyle(CTemplateDialog& dlg)
+{
+    const QList<QLineEdit*> listEdits = dlg.findChildren<QLineEdit*>();
+    for (QLineEdit* pEdit : listEdits)
+        pEdit->setStyle(QApplication::style());
+    const QImage pixels = WindowPixels(dlg, Before::Repaint);
+    for (QLineEdit* pEdit : listEdits)
+        pEdit->setStyle(CReadoutStyle::Instance());
+    return pixels;
+}
+
+// The first device pixel in which two pictures of the window differ, described; empty if none.
+[[nodiscard]] QString FirstDifference(const QImage& window, const QImage& expected)
+{
+    if (window.size() != expected.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            if (window.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3, expected %4")
+                    .arg(x).arg(y).arg(window.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16);
+    return {};
+}
+
 } // namespace
 
 class TestScreenRatios : public QObject {
@@ -255,6 +285,9 @@ private slots:
     void keepsTheCursorLabelClearOfTheLineInTraceColours();
     void ringsTheControlWithTheFocus_data();
     void ringsTheControlWithTheFocus();
+    void paintsEachReadoutAsTheApplicationStyleDoes_data();
+    void paintsEachReadoutAsTheApplicationStyleDoes();
+    void paintsTheReadoutsOnAShadedFaceAsTheApplicationStyleDoes();
 };
 
 void TestScreenRatios::drawsEverySwatchAndItsBorderWhole()
@@ -677,6 +710,77 @@ void TestScreenRatios::ringsTheControlWithTheFocus()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     VerifyRingOnEachControl(about);
+}
+
+void TestScreenRatios::paintsEachReadoutAsTheApplicationStyleDoes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("light palette") << false << false;
+    QTest::newRow("dark palette") << true << false;
+    QTest::newRow("light palette, Z focused") << false << true;
+    QTest::newRow("dark palette, Z focused") << true << true;
+}
+
+void TestScreenRatios::paintsEachReadoutAsTheApplicationStyleDoes()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, focused);
+    CPaletteScope palette(dark);
+    ShownDialog fixture;
+    CCircuitDlg& dlg = fixture.dlg;
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    if (focused) {
+        fixture.Item(IDC_EDIT_Z)->setFocus(Qt::TabFocusReason);
+        QVERIFY(fixture.Item(IDC_EDIT_Z)->hasFocus());
+    }
+    CTickSlider* pSlider = fixture.Slider(IDC_SLIDER_R);
+    QApplication::processEvents();
+
+    // A step that changes R's and Z's texts, painted by the notification itself; then the same
+    // after the palette has changed under the panels the style has kept.
+    for (bool bPaletteChanged : {false, true}) {
+        if (bPaletteChanged) {
+            QApplication::setPalette(dark ? QPalette() : DarkPalette());
+            QApplication::processEvents();
+        }
+        const QString szR = fixture.Text(IDC_EDIT_R);
+        const QString szZ = fixture.Text(IDC_EDIT_Z);
+        pSlider->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QVERIFY(fixture.Text(IDC_EDIT_R) != szR);
+        QVERIFY(fixture.Text(IDC_EDIT_Z) != szZ);
+        QApplication::processEvents();
+        const QImage stepped = WindowPixels(dlg);
+        QCOMPARE(FirstDifference(stepped, PixelsInApplicationStyle(dlg)), QString());
+    }
+    if (focused) {
+        // Its text selected, as a reader selects it to copy it.
+        qobject_cast<QLineEdit*>(fixture.Item(IDC_EDIT_Z))->selectAll();
+        QApplication::processEvents();
+        QCOMPARE(FirstDifference(WindowPixels(dlg), PixelsInApplicationStyle(dlg)), QString());
+    }
+}
+
+// On a face that is not one colour the readouts are painted, face and panel, not copied; the window
+// still equals the application style's painting.
+void TestScreenRatios::paintsTheReadoutsOnAShadedFaceAsTheApplicationStyleDoes()
+{
+    ShownDialog fixture;
+    CCircuitDlg& dlg = fixture.dlg;
+    QLinearGradient gradient(0, 0, 0, dlg.height());
+    gradient.setColorAt(0, QColor(240, 240, 240));
+    gradient.setColorAt(1, QColor(200, 200, 220));
+    QPalette palette = dlg.palette();
+    palette.setBrush(QPalette::Window, gradient);
+    dlg.setPalette(palette);
+    QApplication::processEvents();
+    const QString szR = fixture.Text(IDC_EDIT_R);
+    fixture.Slider(IDC_SLIDER_R)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QVERIFY(fixture.Text(IDC_EDIT_R) != szR);
+    QApplication::processEvents();
+    const QImage stepped = WindowPixels(dlg);
+    QCOMPARE(FirstDifference(stepped, PixelsInApplicationStyle(dlg)), QString());
 }
 
 QTEST_MAIN(TestScreenRatios)
