@@ -13,10 +13,15 @@ function Controls(engine, pictures, onChange) {
   // hears the value as the readout shows it (aria-valuenow) with its value text, both set only when
   // they change: it speaks again on every change of the value.
   function MoveSlider(slider, nPosition) {
+    // A slider the user moves already holds the position, and most steps keep the readout's text:
+    // a value written again costs the page a style pass for nothing.
     const input = control(slider.id);
-    input.value = String(nPosition);
+    if (input.value !== String(nPosition))
+      input.value = String(nPosition);
     const szReadout = text(engine._sinora_readout_text(nPosition));
-    control(slider.readoutId).value = szReadout;
+    const readout = control(slider.readoutId);
+    if (readout.value !== szReadout)
+      readout.value = szReadout;
     const szValueText = text(engine._sinora_value_text(slider.index, nPosition));
     if (input.getAttribute("aria-valuetext") !== szValueText) {
       input.setAttribute("aria-valuenow", szReadout);

@@ -12,6 +12,8 @@ function PlotCursor(engine, overlay) {
   const look = kModel.cursor;
   const Css = (rgb) => "rgb(" + rgb.join(", ") + ")";
   // Where the pointer is, from the plot's left edge in CSS pixels; null while there is no cursor.
+  // Whether the overlay holds a cursor drawn since it was last cleared.
+  let bDrawn = false;
   let xPointer = null;
 
   // The reading at a column of the layers: one { name, reading, colour } for each line, the colour
@@ -46,12 +48,19 @@ function PlotCursor(engine, overlay) {
   // its text in the window's font, all at the screen's resolution. The overlay's fallback content
   // holds the label's text.
   function Paint(dRatio) {
-    context.clearRect(0, 0, overlay.width, overlay.height);
+    // A step of a drag without the cursor then writes nothing here.
+    if (bDrawn) {
+      context.clearRect(0, 0, overlay.width, overlay.height);
+      bDrawn = false;
+    }
     const nColumn = Column(dRatio);
     const lines = nColumn === null ? [] : ReadingAt(nColumn);
-    overlay.textContent = lines.map((line) => line.name + "\t" + line.reading).join("\n");
+    const szText = lines.map((line) => line.name + "\t" + line.reading).join("\n");
+    if (overlay.textContent !== szText)
+      overlay.textContent = szText;
     if (lines.length === 0)
       return;
+    bDrawn = true;
 
     const nPen = engine._sinora_pen_scale();
     context.fillStyle = Css(look.line);

@@ -119,8 +119,13 @@
       const bRemade = FollowRatio();
       const nChanges = engine._sinora_take_changes();
       if (nChanges & kImpedanceShown) {
-        editZ.value = text(engine._sinora_impedance_text());
-        editPhase.value = text(engine._sinora_phase_text());
+        // Most steps of a drag keep one or both texts.
+        const szZ = text(engine._sinora_impedance_text());
+        const szPhase = text(engine._sinora_phase_text());
+        if (editZ.value !== szZ)
+          editZ.value = szZ;
+        if (editPhase.value !== szPhase)
+          editPhase.value = szPhase;
       }
       if ((nChanges & kRefreshAsked) && !bRemade)
         plot.Paint();
