@@ -82,8 +82,6 @@ struct ColumnCover {
     int nTop = 0;
     int nBottom = 0;
     bool bGaps = false;
-    [[nodiscard]] bool IsEmpty() const { return nTop >= nBottom; }
-    friend bool operator==(const ColumnCover&, const ColumnCover&) = default;
 };
 
 // The covers of consecutive columns, a field to an array, so that a loop over the columns can do
@@ -94,7 +92,6 @@ struct ColumnCoverSpan {
     std::uint8_t* pGaps = nullptr;
     std::size_t nSize = 0;
 
-    [[nodiscard]] std::size_t size() const { return nSize; }
     [[nodiscard]] ColumnCover operator[](std::size_t x) const { return {pTop[x], pBottom[x], pGaps[x] != 0}; }
     void Set(std::size_t x, const ColumnCover& cover) const
     {
