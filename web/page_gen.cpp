@@ -4,7 +4,7 @@
 // the design's dialog font (6 x 13), which give the plot its 371 x 220 pixels. Also writes
 // resources.js, the resource numbers the page's script addresses controls and pictures by,
 // model.js, the front model's data that the page's script drives its controls by, and
-// column_sliders.css, the sliders' rows of the page's one-column layout.
+// column_layout.css, where each control stands in the page's one-column layout.
 //
 // Usage: sinora_pagegen <output folder>
 
@@ -28,6 +28,7 @@
 #include <cassert>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <span>
 #include <sstream>
@@ -116,6 +117,20 @@ struct Named {
                                      : std::string(szPrefix) + "c" + std::to_string(control.nId);
 }
 
+// The input control that a static labels, which the page makes it the <label> of: the slider after
+// it, or the check box without a text of its own before it; none for another static.
+[[nodiscard]] int LabelledControl(std::span<const ControlTemplate> controls, std::size_t nIndex)
+{
+    if (nIndex + 1 < controls.size() && controls[nIndex + 1].eClass == ControlClass::Trackbar)
+        return controls[nIndex + 1].nId;
+    if (nIndex > 0) {
+        const ControlTemplate& previous = controls[nIndex - 1];
+        if (previous.eClass == ControlClass::Button && TypeOf(previous) == style::BS_AUTOCHECKBOX && previous.szText.empty())
+            return previous.nId;
+    }
+    return IDC_STATIC;
+}
+
 // Writes the controls of one dialog as absolutely placed elements, in template order, which is
 // also the tab order. szPrefix keeps the element ids of two dialogs apart.
 class CDialogWriter {
@@ -149,11 +164,6 @@ private:
         return ElementId(m_controls, nIndex, m_szPrefix);
     }
 
-    [[nodiscard]] const ControlTemplate* At(std::size_t nIndex) const
-    {
-        return nIndex < m_controls.size() ? &m_controls[nIndex] : nullptr;
-    }
-
     // The control's rectangle, relative to the group box that holds it (if any).
     [[nodiscard]] std::string PlaceIn(const ControlTemplate& control, const res::PixelRect& rcParent) const
     {
@@ -171,19 +181,6 @@ private:
         while (nStart > 0 && (m_controls[nStart].nStyle & style::WS_GROUP) == 0)
             --nStart;
         return m_szPrefix + "g" + std::to_string(nStart + 1);
-    }
-
-    // A static that a neighbouring input control takes as its label becomes a <label>.
-    [[nodiscard]] int LabelledControl(std::size_t nIndex) const
-    {
-        const ControlTemplate* pNext = At(nIndex + 1);
-        const ControlTemplate* pPrevious = nIndex > 0 ? At(nIndex - 1) : nullptr;
-        if (pNext && pNext->eClass == ControlClass::Trackbar)
-            return pNext->nId;
-        if (pPrevious && pPrevious->eClass == ControlClass::Button && TypeOf(*pPrevious) == style::BS_AUTOCHECKBOX &&
-            pPrevious->szText.empty())
-            return pPrevious->nId;
-        return IDC_STATIC;
     }
 
     void WriteControl(std::ostringstream& out, std::size_t nIndex, const res::PixelRect& rcParent)
@@ -258,7 +255,7 @@ private:
         }
         if (!bVisible)
             return;
-        const int nFor = LabelledControl(nIndex);
+        const int nFor = LabelledControl(m_controls, nIndex);
         if (nFor != IDC_STATIC)
             out << "<label class=\"text\" id=\"" << szId << "\" for=\"" << m_szPrefix << 'c' << nFor << "\" style=\""
                 << szPlace << "\">" << szText << "</label>\n";
@@ -366,7 +363,7 @@ constexpr std::array<std::string_view, 10> kScripts = {"layout.js",     "picture
         << "<title>" << Escape(main.szCaption) << "</title>\n"
         << "<link rel=\"icon\" href=\"icon_" << IDR_MAINFRAME << "_32.png\">\n"
         << "<link rel=\"stylesheet\" href=\"sinora.css\">\n<link rel=\"stylesheet\" href=\"column.css\">\n"
-        << "<link rel=\"stylesheet\" href=\"column_sliders.css\">\n"
+        << "<link rel=\"stylesheet\" href=\"column_layout.css\">\n"
         << "</head>\n<body>\n"
         << "<div id=\"message\" role=\"alert\" hidden></div>\n"
         << "<noscript><div id=\"noscript\">Sinora runs in the browser with JavaScript and WebAssembly. "
@@ -425,53 +422,228 @@ constexpr std::array<std::string_view, 10> kScripts = {"layout.js",     "picture
     return {vEnds[0], vEnds[1]};
 }
 
-// The sliders' rows of the one-column layout, which column.css holds the rest of: for each slider
-// of the front model, its name and its readout between the readout's labels on one line, the
-// slider under them across the column, the ends of its range under it. The controls are the
-// template's, found from the model's ids, so the style sheet names none of them.
-[[nodiscard]] std::string ColumnSliders()
-{
-    // The plot takes the first row; the column has ten columns.
-    constexpr int kFirstRow = 2;
-    constexpr int kRowsPerSlider = 3;
+// Where each control of the main template stands in the one-column layout, which column.css gives
+// its look: the plot across the column; for each slider of the front model, its name and its readout
+// between the readout's labels on one line, the slider under them across the column, the ends of its
+// range under it; the other readouts between their labels, with the texts that stand in their column
+// of the template; the legend, each trace's check box on its swatch and its name under them; the
+// groups side by side, then the push buttons, then the pictures; the rest of the texts. The style
+// sheet so names no control, and a control that none of these rows takes stops the build: nothing
+// can be left at a rectangle of the window's layout, under or over another control.
+class CColumnLayout {
+public:
+    CColumnLayout() : m_controls(res::MainDialogTemplate().controls) {}
+
+    // The style sheet, or an empty text after saying on standard error which control has no place.
+    [[nodiscard]] std::string Write()
+    {
+        m_out << "/* Written by sinora_pagegen from the front model and the main dialog template. */\n";
+        PlotRow();
+        for (const model::SliderInfo& slider : model::kSliders)
+            SliderRows(slider);
+        ReadoutRows();
+        LegendRows();
+        SideBySide([](const ControlTemplate& control) { return IsGroupBox(control); });
+        SideBySide([](const ControlTemplate& control) { return IsPushButton(control); });
+        PictureRow();
+        for (std::size_t i = 0; i < m_controls.size(); ++i)
+            if (!m_abPlaced[i] && IsText(m_controls[i]))
+                Row({Cell{i, 1, -1, " margin-top: 8px;"}});
+        for (std::size_t i = 0; i < m_controls.size(); ++i) {
+            if (!m_abPlaced[i]) {
+                std::fprintf(stderr, "sinora_pagegen: the one-column layout has no place for control %zu (%s)\n", i + 1,
+                             Id(i).c_str());
+                return {};
+            }
+        }
+        return m_out.str();
+    }
+
+private:
+    // The grid's columns, which every row divides among its cells.
+    static constexpr int kColumns = 10;
+
     struct Cell {
-        std::string szSelector;
-        int nRow;          // within the slider's rows
+        std::size_t nIndex;
         int nFirstColumn;
-        int nEndColumn;    // -1: the column's end
+        int nEndColumn; // -1: the column's end
         std::string_view szMore;
     };
-    const std::span<const ControlTemplate> controls = res::MainDialogTemplate().controls;
-    const auto Id = [&](std::size_t nIndex) { return "#" + ElementId(controls, nIndex, ""); };
-    std::ostringstream out;
-    out << "/* Written by sinora_pagegen from the front model's sliders and the main dialog template. */\n";
-    int nRow = kFirstRow;
-    for (const model::SliderInfo& slider : model::kSliders) {
-        const std::size_t nSlider = IndexOf(controls, slider.nSliderId);
-        const std::size_t nReadout = IndexOf(controls, slider.nReadoutId);
+
+    [[nodiscard]] static bool IsGroupBox(const ControlTemplate& control)
+    {
+        return control.eClass == ControlClass::Button && TypeOf(control) == style::BS_GROUPBOX;
+    }
+
+    [[nodiscard]] static bool IsPushButton(const ControlTemplate& control)
+    {
+        return control.eClass == ControlClass::Button &&
+               (TypeOf(control) == style::BS_PUSHBUTTON || TypeOf(control) == style::BS_DEFPUSHBUTTON);
+    }
+
+    [[nodiscard]] std::string Id(std::size_t nIndex) const
+    {
+        return "#" + ElementId(m_controls, nIndex, "");
+    }
+
+    // The element that the page writes for the control and that the grid places.
+    [[nodiscard]] std::string Selector(std::size_t nIndex) const
+    {
+        const ControlTemplate& control = m_controls[nIndex];
+        if (control.eClass == ControlClass::Trackbar)
+            return ".trackbar:has(> " + Id(nIndex) + ")";
+        if (IsGroupBox(control))
+            return ".group:has(> " + Id(nIndex) + ")";
+        if (control.eClass == ControlClass::Static && TypeOf(control) == style::SS_BLACKFRAME)
+            for (const AnchorPicture& anchor : kAnchorPictures)
+                if (anchor.nAnchorId == control.nId)
+                    return anchor.bSchematic ? ".schematic" : ".logo";
+        return Id(nIndex);
+    }
+
+    // The first column of the part nPart of nParts that a row is divided into.
+    [[nodiscard]] static int Column(std::size_t nPart, std::size_t nParts)
+    {
+        return 1 + static_cast<int>((nPart * kColumns + nParts / 2) / nParts);
+    }
+
+    // One row of the grid; several cells, one after the other, or one above another in one cell.
+    void Row(std::initializer_list<Cell> cells)
+    {
+        for (const Cell& cell : cells)
+            Place(cell, m_nRow);
+        ++m_nRow;
+    }
+
+    void Place(const Cell& cell, int nRow)
+    {
+        assert(!m_abPlaced.at(cell.nIndex));
+        m_abPlaced[cell.nIndex] = true;
+        m_out << "html[data-layout=\"column\"] " << Selector(cell.nIndex) << " { grid-area: " << nRow << " / "
+              << cell.nFirstColumn << " / " << nRow + 1 << " / " << cell.nEndColumn << ";" << cell.szMore << " }\n";
+    }
+
+    void PlotRow()
+    {
+        const auto it = std::ranges::find_if(m_controls, [](const ControlTemplate& control) {
+            return control.eClass == ControlClass::Static && TypeOf(control) == style::SS_WHITEFRAME;
+        });
+        assert(it != m_controls.end());
+        Row({Cell{static_cast<std::size_t>(it - m_controls.begin()), 1, -1, ""}});
+    }
+
+    void SliderRows(const model::SliderInfo& slider)
+    {
+        const std::size_t nSlider = IndexOf(m_controls, slider.nSliderId);
+        const std::size_t nReadout = IndexOf(m_controls, slider.nReadoutId);
         // The slider's name is the text before it, which labels it; the readout's labels are the
         // texts either side of it, which name it.
-        assert(nSlider > 0 && IsText(controls[nSlider - 1]));
-        assert(nReadout > 0 && IsText(controls[nReadout - 1]) && IsText(controls[nReadout + 1]));
-        const auto [nLow, nHigh] = RangeEnds(controls, nSlider);
-        const std::array<Cell, 7> cells{{
-            {Id(nSlider - 1), 0, 1, 5, ""},
-            {Id(nReadout - 1), 0, 5, 6, " justify-self: end; padding-right: 4px;"},
-            {Id(nReadout), 0, 6, 8, ""},
-            {Id(nReadout + 1), 0, 8, 11, " padding-left: 4px;"},
-            {".trackbar:has(" + Id(nSlider) + ")", 1, 1, -1, ""},
-            {Id(nLow), 2, 1, 6, ""},
-            {Id(nHigh), 2, 6, 11, " justify-self: end;"},
-        }};
-        out << '\n';
-        for (const Cell& cell : cells)
-            out << "html[data-layout=\"column\"] " << cell.szSelector << " { grid-area: " << nRow + cell.nRow << " / "
-                << cell.nFirstColumn << " / " << nRow + cell.nRow + 1 << " / " << cell.nEndColumn << ";" << cell.szMore
-                << " }\n";
-        nRow += kRowsPerSlider;
+        assert(nSlider > 0 && IsText(m_controls[nSlider - 1]));
+        const auto [nLow, nHigh] = RangeEnds(m_controls, nSlider);
+        m_out << '\n';
+        Row({{nSlider - 1, 1, 5, ""},
+             {nReadout - 1, 5, 6, " justify-self: end; padding-right: 4px;"},
+             {nReadout, 6, 8, ""},
+             {nReadout + 1, 8, 11, " padding-left: 4px;"}});
+        Row({{nSlider, 1, -1, ""}});
+        Row({{nLow, 1, 6, ""}, {nHigh, 6, 11, " justify-self: end;"}});
     }
-    return out.str();
-}
+
+    // The readouts that no slider has, each between its labels, in the template's order from the top;
+    // a text that stands in their column of the template, such as what they are measured at, has a
+    // row of its own among them.
+    void ReadoutRows()
+    {
+        std::vector<std::size_t> vRows;
+        int nLeft = std::numeric_limits<int>::max();
+        int nRight = std::numeric_limits<int>::min();
+        for (std::size_t i = 0; i < m_controls.size(); ++i) {
+            if (m_controls[i].eClass != ControlClass::Edit || m_abPlaced[i])
+                continue;
+            assert(i > 0 && IsText(m_controls[i - 1]) && IsText(m_controls[i + 1]));
+            vRows.push_back(i);
+            nLeft = std::min(nLeft, m_controls[i - 1].x);
+            nRight = std::max(nRight, m_controls[i + 1].x + m_controls[i + 1].cx);
+        }
+        for (std::size_t i = 0; i < m_controls.size(); ++i) {
+            const ControlTemplate& control = m_controls[i];
+            const bool bAside = std::ranges::find(vRows, i + 1) != vRows.end() || std::ranges::find(vRows, i - 1) != vRows.end();
+            if (!m_abPlaced[i] && IsText(control) && !bAside && control.x < nRight && control.x + control.cx > nLeft &&
+                LabelledControl(m_controls, i) == IDC_STATIC)
+                vRows.push_back(i);
+        }
+        std::ranges::sort(vRows, {}, [&](std::size_t i) { return m_controls[i].y; });
+        m_out << '\n';
+        for (const std::size_t i : vRows) {
+            if (m_controls[i].eClass == ControlClass::Edit)
+                Row({{i - 1, 1, 6, " justify-self: end; padding-right: 4px;"},
+                     {i, 6, 8, ""},
+                     {i + 1, 8, 11, " padding-left: 4px;"}});
+            else
+                Row({{i, 1, -1, ""}});
+        }
+    }
+
+    // Each trace of the front model: its check box on its swatch, its name under them.
+    void LegendRows()
+    {
+        m_out << '\n';
+        const std::size_t nTraces = model::kTraces.size();
+        for (std::size_t n = 0; n < nTraces; ++n) {
+            const model::TraceInfo& trace = model::kTraces[n];
+            const int nFirst = Column(n, nTraces);
+            const int nEnd = Column(n + 1, nTraces);
+            const std::size_t nBox = IndexOf(m_controls, trace.nShowId);
+            assert(nBox + 1 < m_controls.size() && LabelledControl(m_controls, nBox + 1) == trace.nShowId);
+            Place({IndexOf(m_controls, trace.nSwatchId), nFirst, nEnd, ""}, m_nRow);
+            Place({nBox, nFirst, nEnd, ""}, m_nRow);
+            Place({nBox + 1, nFirst, nEnd, " justify-self: center; text-align: center;"}, m_nRow + 1);
+        }
+        m_nRow += 2;
+    }
+
+    // The controls that IsKind takes, side by side in one row in the template's order, with the
+    // radio buttons that a group box holds.
+    template <typename Kind>
+    void SideBySide(Kind IsKind)
+    {
+        std::vector<std::size_t> vParts;
+        for (std::size_t i = 0; i < m_controls.size(); ++i)
+            if (IsKind(m_controls[i]))
+                vParts.push_back(i);
+        m_out << '\n';
+        for (std::size_t n = 0; n < vParts.size(); ++n) {
+            const std::size_t i = vParts[n];
+            const std::string_view szMore = vParts.size() == 1  ? ""
+                                            : n == 0              ? " margin-right: 4px;"
+                                            : n + 1 == vParts.size() ? " margin-left: 4px;"
+                                                                     : " margin-inline: 4px;";
+            Place({i, Column(n, vParts.size()), Column(n + 1, vParts.size()), szMore}, m_nRow);
+            if (IsGroupBox(m_controls[i])) {
+                const res::PixelRect rc = res::ToPixels(m_controls[i], kBaseUnits);
+                for (std::size_t j = i + 1; j < m_controls.size() && IsRadio(m_controls[j]) &&
+                                            Contains(rc, res::ToPixels(m_controls[j], kBaseUnits));
+                     ++j)
+                    m_abPlaced[j] = true;
+            }
+        }
+        ++m_nRow;
+    }
+
+    // The pictures that the hidden anchors mark, side by side.
+    void PictureRow()
+    {
+        SideBySide([](const ControlTemplate& control) {
+            return std::ranges::any_of(kAnchorPictures,
+                                       [&](const AnchorPicture& anchor) { return anchor.nAnchorId == control.nId; });
+        });
+    }
+
+    std::span<const ControlTemplate> m_controls;
+    std::vector<bool> m_abPlaced = std::vector<bool>(m_controls.size(), false);
+    std::ostringstream m_out;
+    int m_nRow = 1;
+};
 
 // The resource numbers the page's script uses, by their names in res/resource.h.
 [[nodiscard]] std::string Resources()
@@ -594,6 +766,7 @@ int main(int argc, char** argv)
     const bool bPage = WriteText(folder / "index.html", Page());
     const bool bResources = WriteText(folder / "resources.js", Resources());
     const bool bModel = WriteText(folder / "model.js", Model());
-    const bool bColumn = WriteText(folder / "column_sliders.css", ColumnSliders());
+    const std::string szColumn = CColumnLayout().Write();
+    const bool bColumn = !szColumn.empty() && WriteText(folder / "column_layout.css", szColumn);
     return bPage && bResources && bModel && bColumn ? 0 : 1;
 }
