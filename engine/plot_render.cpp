@@ -1,6 +1,6 @@
 #include "engine/waveform_plot.h"
 
-#include "model/traces.h"
+#include "engine/trace_colours.h"
 #include "raster/pen.h"
 
 #include <array>
@@ -13,7 +13,7 @@ constexpr int kTraceWidth = 2;
 
 raster::Colorref CWaveformPlot::TraceColour(Trace trace) const
 {
-    return model::InfoOf(model::ColourOf(model::InfoOf(trace), m_bConstantV != FALSE)).cr;
+    return waveform::ColorrefOf(waveform::ColourOf(trace, m_bConstantV != FALSE));
 }
 
 void CWaveformPlot::DrawTrace(Trace trace)

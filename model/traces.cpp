@@ -4,12 +4,13 @@ namespace model {
 
 namespace {
 
-constexpr std::array<ColourInfo, 5> kColours{{
-    {0x00FFFFFF, IDB_SWATCH_WHITE, "white"},
-    {0x000000FF, IDB_SWATCH_RED, "red"},
-    {0x0000FF00, IDB_SWATCH_GREEN, "green"},
-    {0x0000FFFF, IDB_SWATCH_YELLOW, "yellow"},
-    {0x00FFFF00, IDB_SWATCH_CYAN, "cyan"},
+// In the order of waveform::TraceColour.
+constexpr std::array<ColourInfo, waveform::kColorrefs.size()> kColours{{
+    {IDB_SWATCH_WHITE, "white"},
+    {IDB_SWATCH_RED, "red"},
+    {IDB_SWATCH_GREEN, "green"},
+    {IDB_SWATCH_YELLOW, "yellow"},
+    {IDB_SWATCH_CYAN, "cyan"},
 }};
 
 } // namespace

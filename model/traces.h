@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/trace_colours.h"
 #include "engine/waveform_formula.h"
-#include "raster/colour.h"
 #include "res/resource.h"
 
 #include <array>
@@ -10,14 +10,14 @@
 #include <string_view>
 
 // The five waveforms as both faces show them: their names and units, the controls that show and
-// mark them, and the colour each takes in each source mode (the legend rule). The engine draws in
-// these colours; the window and the page name, mark and measure the traces by this table alone.
+// mark them, and the legend of the colour the engine draws each in, in each source mode. The window
+// and the page name, mark and measure the traces by this table alone.
 namespace model {
 
-enum class Colour { White, Red, Green, Yellow, Cyan };
+using Colour = waveform::TraceColour;
 
+// What the legend shows of a colour that the engine draws in.
 struct ColourInfo {
-    raster::Colorref cr;
     // The legend's picture of the colour, and its name for a listener.
     int nSwatchPicture;
     std::string_view szWord;
@@ -34,18 +34,15 @@ struct TraceInfo {
     // The check box that shows it and the swatch beside it.
     int nShowId;
     int nSwatchId;
-    // The quantity that the source holds constant is white, the other red.
-    Colour eConstantV;
-    Colour eConstantI;
 };
 
 // In the order of waveform::Trace, which is also the legend's.
 inline constexpr std::array<TraceInfo, waveform::kTraceCount> kTraces{{
-    {waveform::Trace::Vin, "V (in)", "V", "volts", IDC_SHOW_VIN, IDC_SWATCH_VIN, Colour::White, Colour::Red},
-    {waveform::Trace::Iin, "I (in)", "A", "amperes", IDC_SHOW_IIN, IDC_SWATCH_IIN, Colour::Red, Colour::White},
-    {waveform::Trace::VR, "V(R)", "V", "volts", IDC_SHOW_VR, IDC_SWATCH_VR, Colour::Green, Colour::Green},
-    {waveform::Trace::VL, "V(L)", "V", "volts", IDC_SHOW_VL, IDC_SWATCH_VL, Colour::Yellow, Colour::Yellow},
-    {waveform::Trace::VC, "V(C)", "V", "volts", IDC_SHOW_VC, IDC_SWATCH_VC, Colour::Cyan, Colour::Cyan},
+    {waveform::Trace::Vin, "V (in)", "V", "volts", IDC_SHOW_VIN, IDC_SWATCH_VIN},
+    {waveform::Trace::Iin, "I (in)", "A", "amperes", IDC_SHOW_IIN, IDC_SWATCH_IIN},
+    {waveform::Trace::VR, "V(R)", "V", "volts", IDC_SHOW_VR, IDC_SWATCH_VR},
+    {waveform::Trace::VL, "V(L)", "V", "volts", IDC_SHOW_VL, IDC_SWATCH_VL},
+    {waveform::Trace::VC, "V(C)", "V", "volts", IDC_SHOW_VC, IDC_SWATCH_VC},
 }};
 
 [[nodiscard]] constexpr const TraceInfo& InfoOf(waveform::Trace eTrace)
@@ -55,13 +52,13 @@ inline constexpr std::array<TraceInfo, waveform::kTraceCount> kTraces{{
 
 [[nodiscard]] constexpr Colour ColourOf(const TraceInfo& trace, bool bConstantV)
 {
-    return bConstantV ? trace.eConstantV : trace.eConstantI;
+    return waveform::ColourOf(trace.eTrace, bConstantV);
 }
 
 // Whether the trace's colour depends on the source mode: its swatch changes with it.
 [[nodiscard]] constexpr bool FollowsSource(const TraceInfo& trace)
 {
-    return trace.eConstantV != trace.eConstantI;
+    return ColourOf(trace, true) != ColourOf(trace, false);
 }
 
 // "V (in) colour: white": the swatch beside the trace, named for a listener.

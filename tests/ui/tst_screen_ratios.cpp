@@ -664,7 +664,7 @@ void TestScreenRatios::keepsTheCursorLabelClearOfTheLineInTraceColours()
     // Text without smoothing: nothing inside but the backing and the lines' colours.
     std::vector<QRgb> vecColours{crBacking, qRgb(224, 224, 224)};
     for (const model::TraceInfo& trace : model::kTraces)
-        vecColours.push_back(Rgb(model::InfoOf(model::ColourOf(trace, !constantI)).cr));
+        vecColours.push_back(Rgb(waveform::ColorrefOf(model::ColourOf(trace, !constantI))));
     for (int y = rcInside.top(); y <= rcInside.bottom(); ++y)
         for (int xIn = rcInside.left(); xIn <= rcInside.right(); ++xIn)
             QVERIFY2(std::find(vecColours.begin(), vecColours.end(), after.pixel(xIn, y)) != vecColours.end(),
@@ -673,7 +673,7 @@ void TestScreenRatios::keepsTheCursorLabelClearOfTheLineInTraceColours()
     QVERIFY2(yAbove >= 0, "the angle's line is not light grey");
     const int nSquare = 4 * nWeight;
     for (const model::TraceInfo& trace : model::kTraces) {
-        const QRgb cr = Rgb(model::InfoOf(model::ColourOf(trace, !constantI)).cr);
+        const QRgb cr = Rgb(waveform::ColorrefOf(model::ColourOf(trace, !constantI)));
         QVERIFY2(Contrast(cr, crBacking) >= 4.5, trace.szName.data());
         const auto rows = rowsOf(cr);
         QVERIFY2(rows.first > yAbove, qPrintable(QStringLiteral("%1: its colour's rows %2 to %3, the line above ends at %4")
