@@ -20,12 +20,15 @@ struct SliderInfo {
     int nReadoutId;
     // What a listener hears after the value: "ohms".
     std::string_view szUnitWord;
+    // The component's name, and its field in the state's text ("r=2.2").
+    std::string_view szName;
+    std::string_view szStateKey;
 };
 
 inline constexpr std::array<SliderInfo, 3> kSliders{{
-    {Component::R, IDC_SLIDER_R, IDC_EDIT_R, "ohms"},
-    {Component::L, IDC_SLIDER_L, IDC_EDIT_L, "microhenries"},
-    {Component::C, IDC_SLIDER_C, IDC_EDIT_C, "microfarads"},
+    {Component::R, IDC_SLIDER_R, IDC_EDIT_R, "ohms", "R", "r"},
+    {Component::L, IDC_SLIDER_L, IDC_EDIT_L, "microhenries", "L", "l"},
+    {Component::C, IDC_SLIDER_C, IDC_EDIT_C, "microfarads", "C", "c"},
 }};
 
 inline constexpr int kMinPosition = slider_scale::kMinPosition;

@@ -34,15 +34,17 @@ struct TraceInfo {
     // The check box that shows it and the swatch beside it.
     int nShowId;
     int nSwatchId;
+    // Its name in the state's text ("show=vin,vr").
+    std::string_view szStateKey;
 };
 
 // In the order of waveform::Trace, which is also the legend's.
 inline constexpr std::array<TraceInfo, waveform::kTraceCount> kTraces{{
-    {waveform::Trace::Vin, "V (in)", "V", "volts", IDC_SHOW_VIN, IDC_SWATCH_VIN},
-    {waveform::Trace::Iin, "I (in)", "A", "amperes", IDC_SHOW_IIN, IDC_SWATCH_IIN},
-    {waveform::Trace::VR, "V(R)", "V", "volts", IDC_SHOW_VR, IDC_SWATCH_VR},
-    {waveform::Trace::VL, "V(L)", "V", "volts", IDC_SHOW_VL, IDC_SWATCH_VL},
-    {waveform::Trace::VC, "V(C)", "V", "volts", IDC_SHOW_VC, IDC_SWATCH_VC},
+    {waveform::Trace::Vin, "V (in)", "V", "volts", IDC_SHOW_VIN, IDC_SWATCH_VIN, "vin"},
+    {waveform::Trace::Iin, "I (in)", "A", "amperes", IDC_SHOW_IIN, IDC_SWATCH_IIN, "iin"},
+    {waveform::Trace::VR, "V(R)", "V", "volts", IDC_SHOW_VR, IDC_SWATCH_VR, "vr"},
+    {waveform::Trace::VL, "V(L)", "V", "volts", IDC_SHOW_VL, IDC_SWATCH_VL, "vl"},
+    {waveform::Trace::VC, "V(C)", "V", "volts", IDC_SHOW_VC, IDC_SWATCH_VC, "vc"},
 }};
 
 [[nodiscard]] constexpr const TraceInfo& InfoOf(waveform::Trace eTrace)
