@@ -7,6 +7,8 @@
 namespace model {
 
 inline constexpr std::string_view kCopyPlotEntry = "Copy &Plot";
+// Copies the window's state as text (model/state_text.h); the page puts its address before it.
+inline constexpr std::string_view kCopyLinkEntry = "Copy &Link";
 inline constexpr std::string_view kCloseEntry = "&Close";
 
 } // namespace model
