@@ -20,6 +20,8 @@ inline constexpr int IDB_LOGO = 137;
 inline constexpr int IDM_ABOUTBOX = 0x0010;
 // The menu's Copy Plot item; outside the About item's 0x0010 to 0x001F.
 inline constexpr int IDM_COPYPLOT = 0x0020;
+// The menu's Copy Link item.
+inline constexpr int IDM_COPYLINK = 0x0030;
 
 // Controls of the main dialog.
 inline constexpr int IDC_SLIDER_R = 1000;

@@ -12,8 +12,9 @@ int startup::Run(int argc, char* argv[], const std::function<void(QApplication&)
 {
     // Both answers come before the application object: --help and --version need no display,
     // and Qt would abort in its constructor if it found none.
-    if (const std::optional<int> nExitCode = command_line::Answer(argc, argv))
-        return *nExitCode;
+    const command_line::Answer answer = command_line::Read(argc, argv);
+    if (answer.nExitCode)
+        return *answer.nExitCode;
     if (const std::optional<QString> szTried = display_check::FindUnopenedDisplays()) {
         std::fprintf(stderr, "sinora: Sinora needs a graphical display, and could not open %s.\n",
                      szTried->toLocal8Bit().constData());
@@ -25,6 +26,6 @@ int startup::Run(int argc, char* argv[], const std::function<void(QApplication&)
     QGuiApplication::setDesktopFileName(QStringLiteral(SINORA_APP_ID));
     if (fnBeforeWindow)
         fnBeforeWindow(app);
-    theApp.InitInstance();
+    theApp.InitInstance(answer.stStart);
     return 0;
 }

@@ -4,9 +4,9 @@
 
 CCircuitApp theApp;
 
-BOOL CCircuitApp::InitInstance()
+BOOL CCircuitApp::InitInstance(const model::WindowState& stStart)
 {
-    CCircuitDlg dlg;
+    CCircuitDlg dlg(stStart);
     dlg.DoModal();
     return FALSE;
 }

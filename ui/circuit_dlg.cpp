@@ -6,6 +6,7 @@
 #include "model/plot_message.h"
 #include "model/sliders.h"
 #include "model/start_state.h"
+#include "model/state_text.h"
 #include "model/traces.h"
 #include "model/window_menu.h"
 #include "res/resource.h"
@@ -21,7 +22,9 @@
 #include "ui/readout_format.h"
 #include "ui/screen_change.h"
 
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -90,8 +93,8 @@ const std::array<CCircuitDlg::CommandEntry, 5> CCircuitDlg::s_messageMap{{
     {IDC_ABOUT, &CCircuitDlg::OnAbout},
 }};
 
-CCircuitDlg::CCircuitDlg(QWidget* pParent)
-    : CTemplateDialog(res::MainDialogTemplate(), pParent), m_hIcon(pictures::LoadIcon(IDR_MAINFRAME))
+CCircuitDlg::CCircuitDlg(const model::WindowState& stStart, QWidget* pParent)
+    : CTemplateDialog(res::MainDialogTemplate(), pParent), m_stStart(stStart), m_hIcon(pictures::LoadIcon(IDR_MAINFRAME))
 {
 }
 
@@ -137,7 +140,10 @@ BOOL CCircuitDlg::OnInitDialog()
     NameControls();
     SetUpSliders();
     CreatePlotView();
-    CreatePlot(model::kStartValue, model::kStartValue, model::kStartValue);
+    std::array<double, model::kSliders.size()> adValues{};
+    for (std::size_t i = 0; i < model::kSliders.size(); ++i)
+        adValues[static_cast<std::size_t>(model::kSliders[i].eComponent)] = slider_scale::ValueOf(m_stStart.anPositions[i]);
+    CreatePlot(adValues[0], adValues[1], adValues[2]);
     ShowStartState();
     return TRUE;
 }
@@ -160,6 +166,9 @@ void CCircuitDlg::AddMenuEntries()
     pCopy->setShortcut(QKeySequence::Copy);
     pCopy->setShortcutContext(Qt::WidgetShortcut);
     pSysMenu->insertAction(pFirst, pCopy);
+    auto* pCopyLink = new QAction(ToQString(model::kCopyLinkEntry), pSysMenu);
+    pCopyLink->setData(IDM_COPYLINK);
+    pSysMenu->insertAction(pFirst, pCopyLink);
     pSysMenu->insertSeparator(pFirst);
 }
 
@@ -176,7 +185,7 @@ void CCircuitDlg::NameControls()
         if (QWidget* pBox = GetDlgItem(trace.nShowId))
             pBox->setAccessibleName(ToQString(trace.szName));
         if (QWidget* pSwatch = GetDlgItem(trace.nSwatchId))
-            pSwatch->setAccessibleName(QString::fromStdString(model::SwatchName(trace, model::kStartConstantV)));
+            pSwatch->setAccessibleName(QString::fromStdString(model::SwatchName(trace, m_stStart.bConstantV)));
     }
 }
 
@@ -193,13 +202,13 @@ void CCircuitDlg::SetUpSliders()
         for (const model::SliderInfo& slider : model::kSliders)
             Slider(slider)->SetTic(nTic);
     }
-    for (const model::SliderInfo& slider : model::kSliders)
-        Slider(slider)->SetPos(model::StartPosition());
+    for (std::size_t i = 0; i < model::kSliders.size(); ++i)
+        Slider(model::kSliders[i])->SetPos(m_stStart.anPositions[i]);
     // A listener hears a slider's value as its readout shows it.
     for (const model::SliderInfo& slider : model::kSliders)
         Slider(slider)->SetValueText([](int nPosition) { return QString::fromStdString(model::ValueText(nPosition)); });
-    for (const model::SliderInfo& slider : model::kSliders)
-        Readout(slider)->setText(QString::fromStdString(model::ValueText(model::StartPosition())));
+    for (std::size_t i = 0; i < model::kSliders.size(); ++i)
+        Readout(model::kSliders[i])->setText(QString::fromStdString(model::ValueText(m_stStart.anPositions[i])));
 }
 
 void CCircuitDlg::CreatePlotView()
@@ -215,20 +224,37 @@ void CCircuitDlg::CreatePlotView()
     QAccessible::installActivationObserver(this);
 }
 
-// The engine starts in the start's source mode; the traces and the scale are set as a user would.
+// The engine starts in the start's source mode; the traces, the source and the scale are set as a
+// user would.
 void CCircuitDlg::ShowStartState()
 {
-    const int nShown = model::kStartShown ? BST_CHECKED : BST_UNCHECKED;
-    for (const model::TraceInfo& trace : model::kTraces)
-        CheckDlgButton(trace.nShowId, nShown);
-    for (const model::TraceInfo& trace : model::kTraces)
-        m_plot.ShowTrace(trace.eTrace, model::kStartShown ? TRUE : FALSE);
+    for (std::size_t i = 0; i < model::kTraces.size(); ++i)
+        CheckDlgButton(model::kTraces[i].nShowId, m_stStart.abShown[i] ? BST_CHECKED : BST_UNCHECKED);
+    for (std::size_t i = 0; i < model::kTraces.size(); ++i)
+        m_plot.ShowTrace(model::kTraces[i].eTrace, m_stStart.abShown[i] ? TRUE : FALSE);
 
-    CheckDlgButton(model::kConstantVId, model::kStartConstantV ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(model::kConstantIId, model::kStartConstantV ? BST_UNCHECKED : BST_CHECKED);
-    CheckDlgButton(model::kStartScale.nButtonId, BST_CHECKED);
+    CheckDlgButton(model::kConstantVId, m_stStart.bConstantV ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(model::kConstantIId, m_stStart.bConstantV ? BST_UNCHECKED : BST_CHECKED);
+    if (m_stStart.bConstantV != model::kStartConstantV)
+        (this->*(m_stStart.bConstantV ? &CCircuitDlg::OnConstantV : &CCircuitDlg::OnConstantI))();
+    const model::ScaleInfo& scale = model::kScales.at(m_stStart.nScale);
+    CheckDlgButton(scale.nButtonId, BST_CHECKED);
 
-    m_plot.SetFullScale(model::kStartScale.dFullScale);
+    m_plot.SetFullScale(scale.dFullScale);
+}
+
+model::WindowState CCircuitDlg::ShownState() const
+{
+    model::WindowState state{};
+    for (std::size_t i = 0; i < model::kSliders.size(); ++i)
+        state.anPositions[i] = Slider(model::kSliders[i])->GetPos();
+    state.bConstantV = IsDlgButtonChecked(model::kConstantVId) == static_cast<unsigned>(BST_CHECKED);
+    for (std::size_t i = 0; i < model::kTraces.size(); ++i)
+        state.abShown[i] = IsDlgButtonChecked(model::kTraces[i].nShowId) == static_cast<unsigned>(BST_CHECKED);
+    for (std::size_t i = 0; i < model::kScales.size(); ++i)
+        if (IsDlgButtonChecked(model::kScales[i].nButtonId) == static_cast<unsigned>(BST_CHECKED))
+            state.nScale = i;
+    return state;
 }
 
 CTickSlider* CCircuitDlg::Slider(const model::SliderInfo& slider) const
@@ -349,6 +375,8 @@ void CCircuitDlg::OnSysCommand(unsigned nId)
         OnAbout();
     else if (nId == static_cast<unsigned>(IDM_COPYPLOT))
         OnCopyPlot();
+    else if (nId == static_cast<unsigned>(IDM_COPYLINK))
+        OnCopyLink();
     else
         CTemplateDialog::OnSysCommand(nId);
 }
@@ -423,6 +451,11 @@ void CCircuitDlg::DescribeResults()
 void CCircuitDlg::OnCopyPlot()
 {
     plot_copy::CopyToClipboard(m_plot);
+}
+
+void CCircuitDlg::OnCopyLink()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(model::WriteStateText(ShownState())));
 }
 
 void CCircuitDlg::keyPressEvent(QKeyEvent* pEvent)

@@ -3,6 +3,7 @@
 #include "engine/plot_owner.h"
 #include "engine/waveform_plot.h"
 #include "model/sliders.h"
+#include "model/window_state.h"
 #include "ui/plot_cursor.h"
 #include "ui/template_dialog.h"
 
@@ -34,7 +35,8 @@ class QWidget;
 class CCircuitDlg : public CTemplateDialog, public IPlotOwner, public QAccessible::ActivationObserver {
     Q_OBJECT
 public:
-    explicit CCircuitDlg(QWidget* pParent = nullptr);
+    // The window opens in stStart (model::StartWindowState() for every ordinary start).
+    explicit CCircuitDlg(const model::WindowState& stStart = model::StartWindowState(), QWidget* pParent = nullptr);
     ~CCircuitDlg() override;
 
     // Writes Z and then the phase, in degrees, into their readouts.
@@ -76,6 +78,8 @@ private:
     void OnScaleX10();
     void OnAbout();
     void OnCopyPlot();
+    // Puts the window's state as text on the clipboard, for a link or a command line.
+    void OnCopyLink();
     void OnPlotMouseMoved(QPointF ptAt);
     void OnPlotMouseLeft();
 
@@ -109,10 +113,12 @@ private:
     [[nodiscard]] CPictureStatic* Swatch(int nId) const;
     [[nodiscard]] CTickSlider* Slider(const model::SliderInfo& slider) const;
     [[nodiscard]] QLineEdit* Readout(const model::SliderInfo& slider) const;
+    // What the controls show now.
+    [[nodiscard]] model::WindowState ShownState() const;
 
     // The parts of OnInitDialog: the system menu's entries; the names that listeners hear; the
     // sliders' range, steps, ticks, start and readouts; the widget over the plot; the start's
-    // traces, source and scale.
+    // traces, source and scale, as m_stStart has them.
     void AddMenuEntries();
     void NameControls();
     void SetUpSliders();
@@ -123,6 +129,7 @@ private:
     // carries its value, Z and the phase.
     void DescribeResults();
 
+    model::WindowState m_stStart;
     CFrameStatic* m_stcPlotFrame = nullptr;
     QLineEdit* m_edtZ = nullptr;
     QLineEdit* m_edtPhase = nullptr;

@@ -1,5 +1,6 @@
 #include "plot_internals.h"
 #include "model/start_state.h"
+#include "model/state_text.h"
 #include "model/traces.h"
 #include "res/dialog_template.h"
 #include "res/resource.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +30,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -70,6 +73,8 @@ class TestCircuitDlg : public QObject {
 private slots:
     void startsInTheDesignedState();
     void appendsAboutAndCopyToTheWindowMenu();
+    void opensInTheStateItIsGivenAndCopiesItsLink_data();
+    void opensInTheStateItIsGivenAndCopiesItsLink();
     void mapsSliderPositionsToReadouts_data();
     void mapsSliderPositionsToReadouts();
     void showsZAndPhase_data();
@@ -145,15 +150,81 @@ void TestCircuitDlg::appendsAboutAndCopyToTheWindowMenu()
 {
     DialogFixture fixture;
     const QList<QAction*> listActions = fixture.dlg.GetSystemMenu()->actions();
-    QCOMPARE(listActions.size(), 5);
+    QCOMPARE(listActions.size(), 6);
     QCOMPARE(listActions.at(0)->text(), QStringLiteral("Copy &Plot"));
     QCOMPARE(listActions.at(0)->data().toInt(), IDM_COPYPLOT);
     QCOMPARE(listActions.at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
-    QVERIFY(listActions.at(1)->isSeparator());
-    QCOMPARE(listActions.at(2)->data().toUInt(), SC_CLOSE);
-    QVERIFY(listActions.at(3)->isSeparator());
-    QCOMPARE(listActions.at(4)->text(), QStringLiteral("&About Sinora..."));
-    QCOMPARE(listActions.at(4)->data().toInt(), 16);
+    QCOMPARE(listActions.at(1)->text(), QStringLiteral("Copy &Link"));
+    QCOMPARE(listActions.at(1)->data().toInt(), IDM_COPYLINK);
+    QVERIFY(listActions.at(2)->isSeparator());
+    QCOMPARE(listActions.at(3)->data().toUInt(), SC_CLOSE);
+    QVERIFY(listActions.at(4)->isSeparator());
+    QCOMPARE(listActions.at(5)->text(), QStringLiteral("&About Sinora..."));
+    QCOMPARE(listActions.at(5)->data().toInt(), 16);
+}
+
+void TestCircuitDlg::opensInTheStateItIsGivenAndCopiesItsLink_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("worksheet") << QStringLiteral("r=2.2&l=1&c=0.47&src=i");
+    QTest::newRow("lowest, constant I, x10, nothing shown") << QStringLiteral("r=0.1&l=0.1&c=0.1&src=i&scale=10&show=");
+    QTest::newRow("highest, two shown") << QStringLiteral("r=10&l=10&c=10&show=iin,vc");
+    QTest::newRow("a page's link") << QStringLiteral("https://example.org/sinora/index.html#c=3.3&scale=10&show=vin,vr,vl");
+    QTest::newRow("bad fields keep the start") << QStringLiteral("r=20&l=2&src=q&show=vin,zz");
+}
+
+// The window opened in a state shows what a window brought there by a user shows: the same
+// readouts, buttons, legend and plot; and Copy Link gives the state's text.
+void TestCircuitDlg::opensInTheStateItIsGivenAndCopiesItsLink()
+{
+    QFETCH(QString, state);
+    const model::WindowState stGiven = model::ReadStateText(state.toStdString()).state;
+    CCircuitDlg given(stGiven);
+    given.Create();
+    given.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&given));
+
+    DialogFixture driven;
+    for (std::size_t i = 0; i < model::kSliders.size(); ++i)
+        if (stGiven.anPositions[i] != model::StartPosition())
+            driven.MoveSliderTo(model::kSliders[i].nSliderId, stGiven.anPositions[i]);
+    for (std::size_t i = 0; i < model::kTraces.size(); ++i)
+        if (!stGiven.abShown[i])
+            driven.Click(model::kTraces[i].nShowId);
+    driven.Click(stGiven.bConstantV ? IDC_CONSTANT_V : IDC_CONSTANT_I);
+    driven.Click(model::kScales.at(stGiven.nScale).nButtonId);
+
+    const auto item = [&given](int nId) { return given.GetDlgItem(nId); };
+    for (const int nId : {IDC_EDIT_R, IDC_EDIT_L, IDC_EDIT_C, IDC_EDIT_Z, IDC_EDIT_PHASE})
+        QCOMPARE(qobject_cast<QLineEdit*>(item(nId))->text(), driven.Text(nId));
+    for (const model::SliderInfo& slider : model::kSliders)
+        QCOMPARE(qobject_cast<CTickSlider*>(item(slider.nSliderId))->GetPos(), driven.Slider(slider.nSliderId)->GetPos());
+    for (const int nId : {IDC_SHOW_VIN, IDC_SHOW_IIN, IDC_SHOW_VR, IDC_SHOW_VL, IDC_SHOW_VC, IDC_CONSTANT_V,
+                          IDC_CONSTANT_I, IDC_SCALE_X1, IDC_SCALE_X10})
+        QCOMPARE(qobject_cast<QAbstractButton*>(item(nId))->isChecked(),
+                 qobject_cast<QAbstractButton*>(driven.Item(nId))->isChecked());
+    for (const model::TraceInfo& trace : model::kTraces)
+        QCOMPARE(item(trace.nSwatchId)->accessibleName(), driven.Item(trace.nSwatchId)->accessibleName());
+    const raster::CSurface& composite = given.Plot().Composite();
+    const raster::CSurface& expected = driven.Plot().Composite();
+    QCOMPARE(composite.Width(), expected.Width());
+    QCOMPARE(composite.Height(), expected.Height());
+    QVERIFY(std::memcmp(composite.Bits(), expected.Bits(), composite.Pitch() * static_cast<std::size_t>(composite.Height())) == 0);
+    QCOMPARE(PlotDifference(given.screen()->grabWindow(given.winId()).toImage(), 1.0, composite), QString());
+
+    // Copy Link gives the state as it is now, after a user has moved on from it.
+    model::WindowState stNow = stGiven;
+    auto* pR = qobject_cast<CTickSlider*>(item(IDC_SLIDER_R));
+    const bool bUp = pR->GetPos() < model::kMaxPosition;
+    pR->triggerAction(bUp ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);
+    stNow.anPositions[0] += bUp ? 1 : -1;
+    QGuiApplication::clipboard()->clear();
+    WhenOpen<QMenu>([](QMenu* pMenu) { QTest::keyClick(pMenu, Qt::Key_L); });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), given.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&given, &event);
+    const model::ReadState copied = model::ReadStateText(QGuiApplication::clipboard()->text().toStdString());
+    QVERIFY(copied.vProblems.empty());
+    QVERIFY(copied.state == stNow);
 }
 
 void TestCircuitDlg::mapsSliderPositionsToReadouts_data()

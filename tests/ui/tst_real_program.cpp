@@ -2,6 +2,7 @@
 // window with xdotool, reads the screen back through Qt, and ends the program the ways a user does;
 // and starts it with each option, with and without a display, to read what it answers.
 
+#include "model/state_text.h"
 #include "plot_rect.h"
 
 #include <QClipboard>
@@ -124,6 +125,7 @@ private slots:
     void copiesThePlotToTheDesktopsClipboard();
     void answersItsCommandLineAndItsDisplay_data();
     void answersItsCommandLineAndItsDisplay();
+    void saysWhatItLeavesOutOfTheStateItIsGiven();
 };
 
 void TestRealProgram::opensShowsTheWaveformsAndEnds_data()
@@ -283,6 +285,26 @@ void TestRealProgram::answersItsCommandLineAndItsDisplay()
     // A complaint is one line.
     if (exitCode != 0)
         QCOMPARE(szErr.count('\n'), 1);
+}
+
+// Each field of --state that does not fit is said on a line of its own, before anything needs a
+// display; the program then goes on to open its window (here: to say that there is no display).
+void TestRealProgram::saysWhatItLeavesOutOfTheStateItIsGiven()
+{
+    const QString szState = QStringLiteral("r=20&l=2&src=q&<b>=1");
+    QProcess program;
+    program.setProcessEnvironment(EnvironmentWith(kNoDisplay));
+    program.start(QStringLiteral(SINORA_PROGRAM), {QStringLiteral("--state"), szState});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 1);
+    QStringList listExpected;
+    for (const model::StateProblem& problem : model::ReadStateText(szState.toStdString()).vProblems)
+        listExpected.append(QStringLiteral("sinora: ") + QString::fromStdString(model::ProblemText(problem)));
+    QCOMPARE(listExpected.size(), 3);
+    const QStringList listLines = QString::fromLocal8Bit(program.readAllStandardError()).split('\n');
+    QCOMPARE(listLines.mid(0, 3), listExpected);
+    QVERIFY(listLines.at(3).startsWith(QStringLiteral("sinora: Sinora needs a graphical display")));
+    QVERIFY(program.readAllStandardOutput().isEmpty());
 }
 
 QTEST_MAIN(TestRealProgram)
