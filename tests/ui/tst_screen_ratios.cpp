@@ -253,19 +253,6 @@ void VerifyRingOnEachControl(CTemplateDialog& dlg)
     return pixels;
 }
 
-// The first device pixel in which two pictures of the window differ, described; empty if none.
-[[nodiscard]] QString FirstDifference(const QImage& window, const QImage& expected)
-{
-    if (window.size() != expected.size())
-        return QStringLiteral("sizes differ");
-    for (int y = 0; y < window.height(); ++y)
-        for (int x = 0; x < window.width(); ++x)
-            if (window.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("(%1, %2): %3, expected %4")
-                    .arg(x).arg(y).arg(window.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16);
-    return {};
-}
-
 } // namespace
 
 class TestScreenRatios : public QObject {
