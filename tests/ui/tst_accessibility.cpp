@@ -3,6 +3,7 @@
 
 #include "res/resource.h"
 #include "ui/about_dlg.h"
+#include "ui/announcer.h"
 #include "ui/circuit_dlg.h"
 #include "ui/frame_static.h"
 #include "ui/plot_view.h"
@@ -12,6 +13,7 @@
 #include "window_test_support.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -32,6 +34,23 @@ struct DialogFixture : ShownDialog {
     [[nodiscard]] QAccessibleValueInterface* ValueOf(int nId) const { return Accessible(nId)->valueInterface(); }
 };
 
+// What a screen reader hears of an announcer: its accessible name each time it is shown, which is
+// when a reader speaks a notification.
+class CHeardAnnouncements final : public QObject {
+public:
+    explicit CHeardAnnouncements(QWidget* pAnnouncer) { pAnnouncer->installEventFilter(this); }
+
+    std::vector<QString> m_vecHeard;
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show)
+            m_vecHeard.push_back(QAccessible::queryAccessibleInterface(pObject)->text(QAccessible::Name));
+        return false;
+    }
+};
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -50,6 +69,7 @@ private slots:
     void namesTheSwatchesAfterTheLegendShown();
     void tellsTheResultsInWords();
     void tellsTheResultsWhenAToolStartsListening();
+    void tellsTheResultsOfStepsInOneTurnOnce();
     void labelsEachOptionButtonByItsGroup();
     void actsOnAnAssistiveToolsButtonActionAsOnAClick_data();
     void actsOnAnAssistiveToolsButtonActionAsOnAClick();
@@ -348,6 +368,28 @@ void TestAccessibility::tellsTheResultsWhenAToolStartsListening()
     QVERIFY2(pPlot->text(QAccessible::Description).startsWith(QStringLiteral("Constant I source, scale x1. V (in): peak 9.1 volts")),
              qPrintable(pPlot->text(QAccessible::Description)));
     QAccessible::setActive(false);
+}
+
+void TestAccessibility::tellsTheResultsOfStepsInOneTurnOnce()
+{
+    // A held key repeats faster than the loop turns: both steps arrive at once, and a listener
+    // hears the results after the last, once.
+    DialogFixture fixture;
+    QAccessible::setActive(true);
+    CTickSlider* pSlider = fixture.Slider(IDC_SLIDER_C);
+    pSlider->setFocus();
+    QApplication::processEvents();
+    CHeardAnnouncements heard(fixture.dlg.findChild<CAnnouncer*>());
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::postEvent(pSlider,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true));
+    }
+    // The announcement waits for the turn after the keys'; one more turn lets any other come.
+    QTRY_VERIFY(!heard.m_vecHeard.empty());
+    QApplication::processEvents();
+    QAccessible::setActive(false);
+    QCOMPARE(pSlider->GetPos(), 102);
+    QCOMPARE(heard.m_vecHeard, std::vector<QString>{QStringLiteral("Z 1.0 ohms, phase 2.6 degrees")});
 }
 
 void TestAccessibility::labelsEachOptionButtonByItsGroup()

@@ -253,19 +253,6 @@ void VerifyRingOnEachControl(CTemplateDialog& dlg)
     return pixels;
 }
 
-// The first device pixel in which two pictures of the window differ, described; empty if none.
-[[nodiscard]] QString FirstDifference(const QImage& window, const QImage& expected)
-{
-    if (window.size() != expected.size())
-        return QStringLiteral("sizes differ");
-    for (int y = 0; y < window.height(); ++y)
-        for (int x = 0; x < window.width(); ++x)
-            if (window.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("(%1, %2): %3, expected %4")
-                    .arg(x).arg(y).arg(window.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16);
-    return {};
-}
-
 } // namespace
 
 class TestScreenRatios : public QObject {
@@ -739,12 +726,19 @@ void TestScreenRatios::paintsEachReadoutAsTheApplicationStyleDoes()
     QApplication::processEvents();
 
     // A step that changes R's and Z's texts, painted by the notification itself; then the same
-    // after the palette has changed under the panels the style has kept.
-    for (bool bPaletteChanged : {false, true}) {
-        if (bPaletteChanged) {
+    // after the palette has changed under the panels the style has kept: all of it, then only the
+    // fields' Base, which leaves the face they stand on as it was.
+    enum class Change { None, Palette, Base };
+    constexpr QRgb crNewBase = qRgb(255, 250, 205);
+    for (const Change eChange : {Change::None, Change::Palette, Change::Base}) {
+        if (eChange == Change::Palette)
             QApplication::setPalette(dark ? QPalette() : DarkPalette());
-            QApplication::processEvents();
+        if (eChange == Change::Base) {
+            QPalette palette = QApplication::palette();
+            palette.setColor(QPalette::Base, QColor(crNewBase));
+            QApplication::setPalette(palette);
         }
+        QApplication::processEvents();
         const QString szR = fixture.Text(IDC_EDIT_R);
         const QString szZ = fixture.Text(IDC_EDIT_Z);
         pSlider->triggerAction(QAbstractSlider::SliderPageStepAdd);
@@ -753,6 +747,15 @@ void TestScreenRatios::paintsEachReadoutAsTheApplicationStyleDoes()
         QApplication::processEvents();
         const QImage stepped = WindowPixels(dlg);
         QCOMPARE(FirstDifference(stepped, PixelsInApplicationStyle(dlg)), QString());
+        if (eChange == Change::Base) {
+            // Which the window shows: the new field colour across the middle of R's readout.
+            const QRect rcReadout = DeviceRect(fixture.Item(IDC_EDIT_R)->geometry(), dlg.devicePixelRatio());
+            const auto vecRuns = ColourRuns(stepped, QPoint(rcReadout.left(), rcReadout.center().y()), QPoint(1, 0),
+                                            rcReadout.width());
+            QVERIFY2(std::any_of(vecRuns.begin(), vecRuns.end(),
+                                 [&](const auto& run) { return run.first == crNewBase; }),
+                     qPrintable(RunsText(vecRuns)));
+        }
     }
     if (focused) {
         // Its text selected, as a reader selects it to copy it.

@@ -63,6 +63,19 @@
     return {};
 }
 
+// The first device pixel in which two pictures differ, described; empty if none.
+[[nodiscard]] inline QString FirstDifference(const QImage& image, const QImage& expected)
+{
+    if (image.size() != expected.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("(%1, %2): %3, expected %4")
+                    .arg(x).arg(y).arg(image.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16);
+    return {};
+}
+
 // The same against the engine's composite, wrapped without a copy.
 [[nodiscard]] inline QString PlotDifference(const QImage& window, qreal dRatio, const raster::CSurface& composite)
 {
