@@ -176,14 +176,14 @@ private:
     QProcess m_procWeston;
 };
 
-// Waits up to twenty seconds for the compositor to show the picture; where it shows it then, or
-// nothing, the last shot kept in the test's folder as sFailedShot.
-[[nodiscard]] std::optional<QPoint> WaitForPicture(const CCompositor& compositor, const QImage& picture,
-                                                   const QString& szFailedShot)
+// Waits up to twenty seconds, while the program runs, for the compositor to show the picture; where
+// it shows it then, or nothing, the last shot kept in the test's folder as szFailedShot.
+[[nodiscard]] std::optional<QPoint> WaitForPicture(const CCompositor& compositor, const QProcess& program,
+                                                   const QImage& picture, const QString& szFailedShot)
 {
     QDeadlineTimer deadline(20000);
     QImage screen;
-    while (!deadline.hasExpired()) {
+    while (program.state() == QProcess::Running && !deadline.hasExpired()) {
         screen = compositor.Screenshot();
         if (const std::optional<QPoint> ptAt = Find(screen, picture))
             return ptAt;
@@ -250,7 +250,7 @@ void TestWayland::showsTheStartPlotOnAHeadlessCompositor()
     QVERIFY(program.waitForStarted());
     const ExpectedPlot expected(scale);
     const QString szFailedShot = QStringLiteral("tst_wayland-headless-%1.png").arg(scale);
-    QVERIFY2(WaitForPicture(compositor, expected.Picture(), szFailedShot),
+    QVERIFY2(WaitForPicture(compositor, program, expected.Picture(), szFailedShot),
              qPrintable("the start plot is not on the screen; see " + szFailedShot));
 
     // Without a seat the compositor cannot ask the window to close.
@@ -276,14 +276,14 @@ void TestWayland::followsKeys()
     StartProgram(program, compositor.ClientEnvironment());
     QVERIFY(program.waitForStarted());
     ExpectedPlot expected(1.0);
-    const std::optional<QPoint> ptPlot = WaitForPicture(compositor, expected.Picture(), kFailedShot);
+    const std::optional<QPoint> ptPlot = WaitForPicture(compositor, program, expected.Picture(), kFailedShot);
     QVERIFY2(ptPlot, qPrintable("the start plot is not on the screen; see " + kFailedShot));
     QVERIFY(PointAtPanel());
 
     // The focus starts on the R slider; End takes it to its greatest value.
     QVERIFY(Xdotool({"key", "End"}));
     expected.plot.SetR(slider_scale::ValueOf(model::kMaxPosition));
-    QVERIFY2(WaitForPicture(compositor, expected.Picture(), kFailedShot) == ptPlot,
+    QVERIFY2(WaitForPicture(compositor, program, expected.Picture(), kFailedShot) == ptPlot,
              qPrintable("the plot at the greatest R is not where the start plot was; see " + kFailedShot));
 
     QVERIFY(Xdotool({"key", closingKey}));
@@ -307,7 +307,7 @@ void TestWayland::copiesThePlot()
     StartProgram(program, environment);
     QVERIFY(program.waitForStarted());
     const ExpectedPlot expected(1.0);
-    const std::optional<QPoint> ptPlot = WaitForPicture(compositor, expected.Picture(), kFailedShot);
+    const std::optional<QPoint> ptPlot = WaitForPicture(compositor, program, expected.Picture(), kFailedShot);
     QVERIFY2(ptPlot, qPrintable("the start plot is not on the screen; see " + kFailedShot));
     QVERIFY(PointAtPanel());
     QVERIFY(Xdotool({"key", "--clearmodifiers", "ctrl+c"}));
