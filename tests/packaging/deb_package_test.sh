@@ -43,8 +43,10 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   sed 's/, /\n/g' <<<"$depends" | awk -v lib="$library" '$1 == lib && $2 == "(>=" {found = 1} END {exit !found}' ||
     fail "Depends lacks a versioned $library: $depends"
 done
-# The font the dialogs are measured in, which no library link reveals.
-sed 's/, /\n/g' <<<"$depends" | grep -qx fonts-dejavu-extra || fail "Depends lacks fonts-dejavu-extra: $depends"
+# The font the dialogs are measured in and Qt's Wayland platform, which no library link reveals.
+for package in fonts-dejavu-extra qt6-wayland; do
+  sed 's/, /\n/g' <<<"$depends" | grep -qx "$package" || fail "Depends lacks $package: $depends"
+done
 
 # Exactly these files, and nothing else that the build might install.
 expected=(

@@ -137,7 +137,7 @@ void TestRealProgram::opensShowsTheWaveformsAndEnds_data()
     // The Close button's centre, and the dialog face left of the logo, in client pixels.
     QTest::newRow("Close button") << QStringList{"click", "560", "344"} << QStringList{};
     QTest::newRow("window menu Close") << QStringList{"menu", "60", "300", "c"} << QStringList{};
-    // Qt tries Wayland first, finds no compositor (nor its plugin), and goes on to the X server.
+    // Qt tries Wayland first, finds no compositor, and goes on to the X server.
     QTest::newRow("Escape, Wayland named but absent")
         << QStringList{"key", "Escape"}
         << QStringList{"QT_QPA_PLATFORM", "WAYLAND_DISPLAY=sinora-absent", "XDG_RUNTIME_DIR=/nonexistent-sinora-runtime"};
@@ -249,6 +249,10 @@ void TestRealProgram::answersItsCommandLineAndItsDisplay_data()
                                 << szNeeds.arg(QStringLiteral("an X display (DISPLAY is not set)"));
     QTest::newRow("X display absent") << QStringList{} << (kNoDisplay + QStringList{"DISPLAY=" + kAbsentDisplay}) << 1
                                       << szNeeds.arg(QStringLiteral("the X display \"%1\"").arg(kAbsentDisplay));
+    // A Wayland desktop without an X server, whose compositor has gone.
+    QTest::newRow("Wayland display absent, no X display")
+        << QStringList{} << (kNoDisplay + QStringList{"WAYLAND_DISPLAY=sinora-absent", "XDG_RUNTIME_DIR=/tmp"}) << 1
+        << szNeeds.arg(QStringLiteral("the Wayland display \"sinora-absent\" nor an X display (DISPLAY is not set)"));
     QTest::newRow("Wayland session, nothing there")
         << QStringList{} << (kNoDisplay + QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=" + kAbsentDisplay}) << 1
         << szNeeds.arg(QStringLiteral("the Wayland display \"wayland-0\" nor the X display \"%1\"").arg(kAbsentDisplay));
