@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, builds Sinora and runs every test. Then builds and
 # runs everything again under AddressSanitizer (with LeakSanitizer) and UBSan, and the engine's
-# fuzzer: its seeds replayed, then a minute of fuzzing.
+# fuzzers: the seeds of both replayed, then a minute of the fast one.
 # Usage: scripts/test.sh [build-folder]
 #   The sanitizer build goes to <build-folder>-sanitize, the fuzzer's (clang) to <build-folder>-fuzz.
 set -euo pipefail
@@ -31,5 +31,6 @@ sanitize_dir="$build_dir-sanitize"
 
 fuzz_dir="$build_dir-fuzz"
 CXX=clang++ cmake -S "$top" -B "$fuzz_dir" -DSINORA_SANITIZE=ON -DSINORA_BUILD_BENCH=OFF
-cmake --build "$fuzz_dir" --parallel "$(nproc)" --target plot_fuzzer
-(cd "$fuzz_dir" && ctest --output-on-failure -L fuzz)
+cmake --build "$fuzz_dir" --parallel "$(nproc)" --target plot_ops_fuzzer plot_limits_fuzzer
+# Verbose, so that the minute's figures show: inputs run and a second, coverage.
+(cd "$fuzz_dir" && ctest --verbose -L fuzz)

@@ -1,5 +1,6 @@
+#include "plot_run.h"
+
 #include "engine/waveform_plot.h"
-#include "fuzz_input.h"
 #include "recording_owner.h"
 #include "reference_render.h"
 #include "plot_internals.h"
@@ -12,16 +13,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <span>
 #include <string>
-#include <vector>
-
-// Lets a surface that cannot be had come back empty, as it does outside the sanitizer, instead of
-// ending the run with a report: the sizes that cannot be allocated are among the inputs.
-extern "C" const char* __asan_default_options()
-{
-    return "allocator_may_return_null=1";
-}
 
 namespace {
 
@@ -56,8 +50,9 @@ int Impedances(const CRecordingOwner& owner)
     return static_cast<int>(owner.m_impedances.size());
 }
 
-// Layer pixels checked per input; past this the input ends, so that every input stays quick.
-constexpr std::int64_t kPixelBudget = std::int64_t{1} << 20;
+// Layer pixels made by Create and checked, per input; past this the input ends (but for the check
+// that follows the last operation), so that every input stays quick.
+constexpr std::int64_t kPixelBudget = std::int64_t{1} << 21;
 
 // Equal bit for bit, or both not a number.
 bool SameDouble(double a, double b)
@@ -116,27 +111,59 @@ std::string DifferenceOf(const raster::CSurface& a, const raster::CSurface& b)
     return reference::FirstDifference(a, b);
 }
 
+// The surfaces the layer check draws into, kept from one input to the next for the few sizes used
+// last: under AddressSanitizer each large surface made is memory mapped and touched afresh, which
+// would cost more than the drawing, and inputs mostly keep the size of the input they came from.
+struct CheckSurfaces {
+    raster::CSurface expected; // the background, then ORed with each visible layer
+    raster::CSurface layer;    // a layer as the engine has it
+    raster::CSurface rendered; // the plain rendering of a layer
+
+    [[nodiscard]] static CheckSurfaces& For(int nWidth, int nHeight)
+    {
+        static std::array<CheckSurfaces, 4> s_recent;
+        const auto isOfSize = [&](const CheckSurfaces& surfaces) {
+            return surfaces.expected.Width() == nWidth && surfaces.expected.Height() == nHeight;
+        };
+        auto it = std::find_if(s_recent.begin(), s_recent.end(), isOfSize);
+        if (it == s_recent.end()) {
+            // The one used longest ago, last, makes way.
+            it = std::prev(s_recent.end());
+            for (raster::CSurface* pSurface : {&it->expected, &it->layer, &it->rendered})
+                *pSurface = raster::CSurface::Make(nWidth, nHeight);
+        }
+        std::rotate(s_recent.begin(), it, std::next(it));
+        return s_recent.front();
+    }
+};
+
 // One input's run: a plot, the owners it may be given, and what must hold after each operation
-// whatever the arguments were. A check that fails prints the step and ends the process, which the
-// fuzzer reports as a crash with the input that caused it.
+// whatever the arguments were.
 //
-// What holds after every operation: the layers are all made at the plot's size or none is; the
-// background is the axes; every trace layer is the plain rendering of the plot's state; the
-// composite is exactly the background ORed with the visible layers, right after a Draw.. too, as
-// drawing writes the composite pixels it changes; the owner was asked to
-// repaint once by each setter and never otherwise; once Z and the phase have been handed over,
-// they are those of the stored R, L and C. After ComputeImpedance and the component setters, C is
-// at least 0.1 (and exactly 0.1 where it was not).
+// What holds after every operation: the owner was asked to repaint once by each setter and never
+// otherwise; once Z and the phase have been handed over, they are those of the stored R, L and C;
+// after ComputeImpedance and the component setters, C is at least 0.1 (and exactly 0.1 where it
+// was not). What holds of the layers, checked after every operation or after the last as the rules
+// say: they are all made at the plot's size or none is; the background is the axes; every trace
+// layer is the plain rendering of the plot's state; the composite is exactly the background ORed
+// with the visible layers, right after a Draw.. too, as drawing writes the composite pixels it
+// changes.
 class CPlotRun {
 public:
+    explicit CPlotRun(const PlotRunRules& rules) : m_rules(rules) {}
+
     void Run(CFuzzInput& input)
     {
-        while (!input.IsEmpty() && m_nPixelsChecked < kPixelBudget) {
+        while (!input.IsEmpty() && m_nPixels < kPixelBudget) {
             m_eOp = static_cast<Op>(input.Byte() % kOpCount);
             Perform(input);
-            CheckState();
+            CheckCalls();
+            if (m_rules.bCheckLayersEveryStep)
+                CheckLayers();
             ++m_nStep;
         }
+        if (!m_rules.bCheckLayersEveryStep)
+            CheckLayers();
     }
 
 private:
@@ -144,7 +171,7 @@ private:
     {
         if (bHolds)
             return;
-        std::fprintf(stderr, "plot_fuzzer: step %d, %s: %s\n", m_nStep, kOpNames[static_cast<std::size_t>(m_eOp)],
+        std::fprintf(stderr, "plot run: step %d, %s: %s\n", m_nStep, kOpNames[static_cast<std::size_t>(m_eOp)],
                      what.c_str());
         std::fprintf(stderr, "  plot %d x %d, pen scale %d, R %a, L %a, C %a, Z %a, phase %a, full scale %a, constant V %d\n",
                      m_plot.Width(), m_plot.Height(), m_plot.PenScale(), m_plot.R(), m_plot.L(), m_plot.C(), m_plot.Z(),
@@ -198,11 +225,11 @@ private:
     {
         const std::uint8_t nOwner = input.Byte() % 4;
         CRecordingOwner* pOwner = nOwner < 2 ? &m_owner : nOwner == 2 ? &m_ownerWithoutWindow : nullptr;
-        const PlotSize size = input.Size();
+        const PlotSize size = (input.*m_rules.pSize)();
         const double dR = input.Double();
         const double dL = input.Double();
         const double dC = input.Double();
-        const int nPenScale = input.PenScale();
+        const int nPenScale = (input.*m_rules.pPenScale)();
         const Recorded before = Recorded::Of(m_plot);
         const int nImpedances = Impedances(m_owner);
 
@@ -224,6 +251,7 @@ private:
             return;
         }
         Require(bMade == TRUE, "Create failed at an affordable size");
+        m_nPixels += std::int64_t{size.nWidth} * size.nHeight;
         CheckComputed(dC, nImpedances);
     }
 
@@ -247,7 +275,8 @@ private:
             ++m_nExpectedRefreshes;
     }
 
-    void CheckState()
+    // What the owner has been told.
+    void CheckCalls()
     {
         Require(m_owner.m_nRefreshes == m_nExpectedRefreshes, "the owner was not asked to repaint exactly once");
         Require(Impedances(m_ownerWithoutWindow) == 0 && m_ownerWithoutWindow.m_nRefreshes == 0,
@@ -258,63 +287,45 @@ private:
                         SameDouble(m_owner.m_impedances.back().second, expected.dPhase),
                     "the owner shows a Z or phase that is not that of R, L and C");
         }
-        CheckLayers();
     }
 
+    // Each layer is drawn from the engine's state and held to its plain rendering; the composite to
+    // the OR of the background and the visible layers.
     void CheckLayers()
     {
-        const std::array<raster::CSurface, 7> layers = reference::AllLayers(m_plot);
-        if (PlotInternals::Background(m_plot).IsEmpty()) {
-            for (const raster::CSurface& layer : layers)
-                Require(layer.IsEmpty(), "some layers are made and some are not");
+        const raster::CSurface& composite = m_plot.Composite();
+        if (composite.IsEmpty()) {
+            bool bNoneMade = true;
+            for (reference::Trace trace : reference::kAllTraces)
+                bNoneMade = bNoneMade && reference::LayerOf(m_plot, trace).IsEmpty();
+            Require(bNoneMade, "some layers are made and some are not");
             return;
         }
         const int nWidth = m_plot.Width();
         const int nHeight = m_plot.Height();
-        for (const raster::CSurface& layer : layers)
-            Require(layer.Width() == nWidth && layer.Height() == nHeight, "a layer is not the plot's size");
-        m_nPixelsChecked += std::int64_t{nWidth} * nHeight;
+        Require(composite.Width() == nWidth && composite.Height() == nHeight, "the composite is not the plot's size");
+        m_nPixels += std::int64_t{nWidth} * nHeight;
 
-        const std::string background =
-            DifferenceOf(PlotInternals::Background(m_plot), reference::RenderBackground(nWidth, nHeight, m_plot.PenScale()));
-        Require(background.empty(), "the background is not the axes: " + background);
+        CheckSurfaces& surfaces = CheckSurfaces::For(nWidth, nHeight);
+        PlotInternals::DrawBackground(m_plot, surfaces.expected);
+        reference::RenderBackground(surfaces.rendered, m_plot.PenScale());
+        const std::string difference = DifferenceOf(surfaces.expected, surfaces.rendered);
+        Require(difference.empty(), "the background is not the axes: " + difference);
         for (reference::Trace trace : reference::kAllTraces) {
-            const std::string difference =
-                DifferenceOf(reference::LayerOf(m_plot, trace), reference::RenderTrace(m_plot, trace));
-            Require(difference.empty(), std::string(reference::NameOf(trace)) + " differs from its rendering: " + difference);
+            Require(PlotInternals::DrawLayer(m_plot, trace, surfaces.layer), "a layer is not the plot's size");
+            reference::RenderTrace(surfaces.rendered, m_plot, trace);
+            const std::string traceDifference = DifferenceOf(surfaces.layer, surfaces.rendered);
+            Require(traceDifference.empty(),
+                    std::string(reference::NameOf(trace)) + " differs from its rendering: " + traceDifference);
+            if (m_plot.IsShown(trace))
+                reference::Blit(surfaces.expected, 0, 0, nWidth, nHeight, surfaces.layer, 0, 0, reference::RasterOp::Or);
         }
-        CheckComposite();
+        const std::string compositeDifference = DifferenceOf(composite, surfaces.expected);
+        Require(compositeDifference.empty(),
+                "the composite is not the OR of the background and the visible layers: " + compositeDifference);
     }
 
-    void CheckComposite() const
-    {
-        std::array<bool, 5> shown{};
-        for (std::size_t t = 0; t < shown.size(); ++t)
-            shown[t] = m_plot.IsShown(static_cast<waveform::Trace>(t));
-        // The layers are drawn on demand; the spans below look into these.
-        std::vector<raster::CSurface> vLayers;
-        std::vector<std::span<const raster::Pixel>> vShown;
-        for (std::size_t t = 0; t < shown.size(); ++t) {
-            if (shown[t])
-                vLayers.push_back(reference::LayerOf(m_plot, reference::kAllTraces[t]));
-        }
-        for (const raster::CSurface& layer : vLayers)
-            vShown.push_back(PixelsOf(layer));
-        const raster::CSurface background = PlotInternals::Background(m_plot);
-        const std::span<const raster::Pixel> spBackground = PixelsOf(background);
-        const std::span<const raster::Pixel> spComposite = PixelsOf(m_plot.Composite());
-        for (std::size_t i = 0; i < spComposite.size(); ++i) {
-            raster::Pixel nExpected = spBackground[i];
-            for (std::span<const raster::Pixel> spLayer : vShown)
-                nExpected |= spLayer[i];
-            if (spComposite[i] != nExpected) {
-                const auto nWidth = static_cast<std::size_t>(m_plot.Width());
-                Require(false, "the composite is not the OR of the background and the visible layers at (" +
-                                   std::to_string(i % nWidth) + "," + std::to_string(i / nWidth) + ")");
-            }
-        }
-    }
-
+    const PlotRunRules& m_rules;
     CRecordingOwner m_owner{true};
     CRecordingOwner m_ownerWithoutWindow{false};
     CWaveformPlot m_plot;
@@ -322,15 +333,15 @@ private:
     int m_nStep = 0;
     int m_nExpectedRefreshes = 0;
     bool m_bImpedanceHandedOver = false;
-    std::int64_t m_nPixelsChecked = 0;
+    // Layer pixels made and checked.
+    std::int64_t m_nPixels = 0;
 };
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
+void RunPlotOperations(std::span<const std::uint8_t> spBytes, const PlotRunRules& rules)
 {
-    CFuzzInput input(std::span(pData, nSize));
-    CPlotRun run;
+    CFuzzInput input(spBytes);
+    CPlotRun run(rules);
     run.Run(input);
-    return 0;
 }
