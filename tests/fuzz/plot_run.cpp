@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +18,27 @@
 #include <span>
 #include <string>
 
+// Counters that libFuzzer takes as coverage, as it does every byte in this section: the engine
+// takes the same paths whichever traces are shown and in either mode, so without these an input
+// that reaches a new combination of them covers nothing new, and the fuzzer keeps it by chance
+// alone. One counter for each variant of an operation in each state it leaves, and one for each
+// variant after each other (CountState). Not static, so that the compiler keeps the stores that
+// nothing in the program reads.
+extern std::uint8_t g_anStateCounters[];
+
 namespace {
 
 enum class Op : std::uint8_t { Create, DeleteLayers, ComputeImpedance, SetComponent, SetFlag, SetFullScale, Draw, Compose };
 constexpr std::uint8_t kOpCount = 8;
+
+// The operation that each value of an operation's byte names, modulo 16. A Create starts the plot
+// afresh and costs the most, so one value in 16 names it; the setters, which the window calls on
+// every slider step and click, have most of the others. (The mutations' commonest bytes, 0 and
+// 0xFF, name setters.)
+constexpr std::array<Op, 16> kOpOfByte = {
+    Op::SetComponent, Op::SetFlag, Op::Draw,         Op::Compose,      Op::SetComponent, Op::SetFlag,
+    Op::SetFullScale, Op::Create,  Op::SetComponent, Op::SetFlag,      Op::DeleteLayers, Op::ComputeImpedance,
+    Op::SetFlag,      Op::SetComponent, Op::Draw,    Op::SetFlag};
 
 constexpr std::array<const char*, kOpCount> kOpNames = {
     "Create", "DeleteLayers", "ComputeImpedance", "SetR/SetL/SetC", "SetConstantV/I or Show..", "SetFullScale", "Draw..",
@@ -48,6 +66,32 @@ constexpr std::array<void (CWaveformPlot::*)(), 6> kDrawers = {&CWaveformPlot::D
 int Impedances(const CRecordingOwner& owner)
 {
     return static_cast<int>(owner.m_impedances.size());
+}
+
+// The variants of each operation that CountState tells apart: how Create ended (made, refused, no
+// window), each setter of a component, each setter of a flag with zero or not, each Draw...
+constexpr std::array<int, kOpCount> kVariantCounts = {3, 1, 1, 3, 2 * 7, 1, 6, 1};
+constexpr std::array<int, kOpCount> kFirstVariant = [] {
+    std::array<int, kOpCount> anFirst{};
+    for (std::size_t n = 1; n < kOpCount; ++n)
+        anFirst[n] = anFirst[n - 1] + kVariantCounts[n - 1];
+    return anFirst;
+}();
+constexpr int kVariantCount = kFirstVariant.back() + kVariantCounts.back();
+// Layers made or not, the source mode, which of the five traces are shown, the pen scale up to 3.
+constexpr int kStateCount = 2 * 2 * 32 * 3;
+
+} // namespace
+
+__attribute__((section("__libfuzzer_extra_counters")))
+std::uint8_t g_anStateCounters[kVariantCount * kStateCount + kVariantCount * kVariantCount];
+
+namespace {
+
+void CountOnce(std::uint8_t& nCounter)
+{
+    if (nCounter < UINT8_MAX)
+        ++nCounter;
 }
 
 // Layer pixels made by Create and checked, per input; past this the input ends (but for the check
@@ -155,8 +199,9 @@ public:
     void Run(CFuzzInput& input)
     {
         while (!input.IsEmpty() && m_nPixels < kPixelBudget) {
-            m_eOp = static_cast<Op>(input.Byte() % kOpCount);
-            Perform(input);
+            m_eOp = kOpOfByte[input.Byte() % kOpOfByte.size()];
+            const int nVariant = kFirstVariant[static_cast<std::size_t>(m_eOp)] + Perform(input);
+            CountState(nVariant);
             CheckCalls();
             if (m_rules.bCheckLayersEveryStep)
                 CheckLayers();
@@ -181,21 +226,24 @@ private:
 
     [[nodiscard]] bool IsOwned() const { return PlotInternals::Dlg(m_plot) == &m_owner; }
 
-    void Perform(CFuzzInput& input)
+    // Returns which of the operation's variants (kVariantCounts) it was.
+    [[nodiscard]] int Perform(CFuzzInput& input)
     {
         switch (m_eOp) {
         case Op::Create: return PerformCreate(input);
         case Op::DeleteLayers:
             m_plot.DeleteLayers();
-            return;
+            return 0;
         case Op::ComputeImpedance: {
             const double dC = m_plot.C();
             const int nImpedances = Impedances(m_owner);
             m_plot.ComputeImpedance();
-            return CheckComputed(dC, nImpedances);
+            CheckComputed(dC, nImpedances);
+            return 0;
         }
         case Op::SetComponent: {
-            const ComponentSetter& setter = kComponentSetters[input.Byte() % kComponentSetters.size()];
+            const std::size_t nSetter = input.Byte() % kComponentSetters.size();
+            const ComponentSetter& setter = kComponentSetters[nSetter];
             const double dValue = input.Double();
             const double dC = setter.pStored == &CWaveformPlot::C ? dValue : m_plot.C();
             const int nImpedances = Impedances(m_owner);
@@ -203,25 +251,35 @@ private:
             if (setter.pStored != &CWaveformPlot::C)
                 Require(SameDouble((m_plot.*setter.pStored)(), dValue), "the value is not stored as given");
             CheckComputed(dC, nImpedances);
-            return Refreshed();
+            Refreshed();
+            return static_cast<int>(nSetter);
         }
-        case Op::SetFlag:
-            (m_plot.*kFlagSetters[input.Byte() % kFlagSetters.size()])(input.Bool());
-            return Refreshed();
+        case Op::SetFlag: {
+            const std::size_t nSetter = input.Byte() % kFlagSetters.size();
+            const BOOL bValue = input.Bool();
+            (m_plot.*kFlagSetters[nSetter])(bValue);
+            Refreshed();
+            return static_cast<int>(2 * nSetter) + (bValue != FALSE ? 1 : 0);
+        }
         case Op::SetFullScale:
             m_plot.SetFullScale(input.Double());
-            return Refreshed();
-        case Op::Draw:
+            Refreshed();
+            return 0;
+        case Op::Draw: {
             // The composite follows the drawing at once; CheckLayers holds it to the layers.
-            (m_plot.*kDrawers[input.Byte() % kDrawers.size()])();
-            return;
+            const std::size_t nDrawer = input.Byte() % kDrawers.size();
+            (m_plot.*kDrawers[nDrawer])();
+            return static_cast<int>(nDrawer);
+        }
         case Op::Compose:
             m_plot.Compose();
-            return;
+            return 0;
         }
+        return 0;
     }
 
-    void PerformCreate(CFuzzInput& input)
+    // Variant 0 made the layers, 1 could not, 2 had no owner with a window.
+    [[nodiscard]] int PerformCreate(CFuzzInput& input)
     {
         const std::uint8_t nOwner = input.Byte() % 4;
         CRecordingOwner* pOwner = nOwner < 2 ? &m_owner : nOwner == 2 ? &m_ownerWithoutWindow : nullptr;
@@ -238,7 +296,7 @@ private:
         if (pOwner != &m_owner) {
             Require(bMade == FALSE, "Create without a window succeeded");
             Require(Recorded::Of(m_plot) == before, "Create without a window changed the plot");
-            return;
+            return 2;
         }
         Require(m_plot.Width() == size.nWidth && m_plot.Height() == size.nHeight, "the size is not recorded");
         Require(SameDouble(m_plot.R(), dR) && SameDouble(m_plot.L(), dL), "R or L is not recorded as given");
@@ -248,11 +306,12 @@ private:
             Require(Impedances(m_owner) == nImpedances, "a failed Create handed over an impedance");
             // R, L and C are recorded, but nothing is computed from them until the next setter.
             m_bImpedanceHandedOver = false;
-            return;
+            return 1;
         }
         Require(bMade == TRUE, "Create failed at an affordable size");
         m_nPixels += std::int64_t{size.nWidth} * size.nHeight;
         CheckComputed(dC, nImpedances);
+        return 0;
     }
 
     // After ComputeImpedance has run with C = dCBefore.
@@ -273,6 +332,19 @@ private:
     {
         if (IsOwned())
             ++m_nExpectedRefreshes;
+    }
+
+    void CountState(int nVariant)
+    {
+        int nShown = 0;
+        for (std::size_t t = 0; t < std::size(reference::kAllTraces); ++t)
+            nShown |= m_plot.IsShown(reference::kAllTraces[t]) ? 1 << t : 0;
+        const int nMade = m_plot.Composite().IsEmpty() ? 0 : 1;
+        const int nPenScale = std::min(m_plot.PenScale(), 3) - 1;
+        const int nState = ((nMade * 2 + (m_plot.IsConstantV() ? 1 : 0)) * 32 + nShown) * 3 + nPenScale;
+        CountOnce(g_anStateCounters[static_cast<std::size_t>(nVariant * kStateCount + nState)]);
+        CountOnce(g_anStateCounters[static_cast<std::size_t>(kVariantCount * kStateCount + m_nLastVariant * kVariantCount + nVariant)]);
+        m_nLastVariant = nVariant;
     }
 
     // What the owner has been told.
@@ -331,6 +403,7 @@ private:
     CWaveformPlot m_plot;
     Op m_eOp = Op::Create;
     int m_nStep = 0;
+    int m_nLastVariant = 0;
     int m_nExpectedRefreshes = 0;
     bool m_bImpedanceHandedOver = false;
     // Layer pixels made and checked.
