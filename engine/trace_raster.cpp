@@ -170,8 +170,15 @@ raster::CSurface CTraceRaster::DrawLayer() const
     if (!IsMade())
         return {};
     raster::CSurface layer = raster::CSurface::Make(static_cast<int>(m_covers.size()), m_nHeight);
-    if (layer.IsEmpty())
-        return layer;
+    if (!layer.IsEmpty())
+        static_cast<void>(DrawLayer(layer));
+    return layer;
+}
+
+bool CTraceRaster::DrawLayer(raster::CSurface& layer) const
+{
+    if (!IsMade() || static_cast<std::size_t>(layer.Width()) != m_covers.size() || layer.Height() != m_nHeight)
+        return false;
     raster::FillBlack(layer, layer.Bounds());
     const auto nWidth = static_cast<std::size_t>(layer.Width());
     const auto paint = [&](std::size_t x, std::int64_t nTop, std::int64_t nBottom) {
@@ -188,5 +195,5 @@ raster::CSurface CTraceRaster::DrawLayer() const
         raster::ForEachPieceOfColumn(m_vRows, x, m_nPenWidth, m_eNib,
                                      [&](std::int64_t nTop, std::int64_t nBottom) { paint(x, nTop, nBottom); });
     }
-    return layer;
+    return true;
 }

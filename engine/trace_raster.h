@@ -84,6 +84,10 @@ public:
 
     // The trace's layer: black but for the trace in its colour; empty when not made.
     [[nodiscard]] raster::CSurface DrawLayer() const;
+    // The same into every pixel of a surface of the layer's size, which a caller that checks many
+    // layers keeps, instead of having one made each time; false, with nothing drawn, when the layer
+    // is not made or the surface is not of its size.
+    [[nodiscard]] bool DrawLayer(raster::CSurface& layer) const;
 
 private:
     std::uint8_t m_nBit;

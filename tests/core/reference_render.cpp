@@ -142,6 +142,12 @@ raster::CSurface CopyOf(const raster::CSurface& surface)
 raster::CSurface RenderTrace(const CWaveformPlot& plot, Trace trace)
 {
     raster::CSurface layer = raster::CSurface::Make(plot.Width(), plot.Height());
+    RenderTrace(layer, plot, trace);
+    return layer;
+}
+
+void RenderTrace(raster::CSurface& layer, const CWaveformPlot& plot, Trace trace)
+{
     raster::FillBlack(layer, layer.Bounds());
     std::vector<int> rows;
     for (int x = 0; x < plot.Width(); ++x)
@@ -149,22 +155,27 @@ raster::CSurface RenderTrace(const CWaveformPlot& plot, Trace trace)
     // A pen widened for a screen of high resolution is a square nib.
     const raster::Nib eNib = plot.PenScale() > 1 ? raster::Nib::Square : raster::Nib::Beside;
     DrawPolyline(layer, raster::MakePen(2 * plot.PenScale(), ColourOf(plot, trace), eNib), 0, rows);
-    return layer;
 }
 
 raster::CSurface RenderBackground(int nWidth, int nHeight, int nPenScale)
 {
     raster::CSurface layer = raster::CSurface::Make(nWidth, nHeight);
+    RenderBackground(layer, nPenScale);
+    return layer;
+}
+
+void RenderBackground(raster::CSurface& layer, int nPenScale)
+{
     raster::FillBlack(layer, layer.Bounds());
     const raster::Pixel nTeal = raster::PixelFromColorref(0x00808000);
+    const int nHeight = layer.Height();
     // The left columns and the rows from the middle one down, as many as the scale, all the way.
     for (int y = 0; y < nHeight; ++y) {
-        for (int x = 0; x < nWidth; ++x) {
+        for (int x = 0; x < layer.Width(); ++x) {
             if (x < nPenScale || (y >= nHeight / 2 && y < nHeight / 2 + nPenScale))
                 layer.Scanline(y)[x] = nTeal;
         }
     }
-    return layer;
 }
 
 raster::CSurface RenderComposite(const CWaveformPlot& plot)

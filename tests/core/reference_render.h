@@ -47,6 +47,10 @@ inline constexpr Trace kAllTraces[] = {Trace::Vin, Trace::Iin, Trace::VR, Trace:
 [[nodiscard]] double ValueOf(const CWaveformPlot& plot, Trace trace, double x);
 [[nodiscard]] raster::CSurface RenderTrace(const CWaveformPlot& plot, Trace trace);
 [[nodiscard]] raster::CSurface RenderBackground(int nWidth, int nHeight, int nPenScale = 1);
+// The same into every pixel of a surface of the plot's size, for a caller that checks many plots
+// and keeps its surfaces.
+void RenderTrace(raster::CSurface& layer, const CWaveformPlot& plot, Trace trace);
+void RenderBackground(raster::CSurface& layer, int nPenScale);
 [[nodiscard]] raster::CSurface RenderComposite(const CWaveformPlot& plot);
 
 [[nodiscard]] bool SameSurface(const raster::CSurface& a, const raster::CSurface& b);

@@ -1,5 +1,6 @@
 #include "fuzz_input.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
@@ -64,12 +65,29 @@ enum class SizeKind : std::uint8_t { Table, Small, Affordable, NotPositive, TooL
 
 constexpr std::uint32_t kTooLargeSide = 1u << 20;
 
-// 1 .. 2^(1 + nScale % 12), so at most 4096.
-int AffordableSide(std::uint8_t nScale, std::uint32_t nRaw)
+// 1 .. the lesser of 2^(1 + nScale % 12) and nMax: each side below a power of two picked first, so
+// that small plots are as likely as large.
+int SideUpTo(std::uint8_t nScale, std::uint32_t nRaw, int nMax)
 {
-    const std::uint32_t nLimit = 2u << (nScale % 12);
+    const std::uint32_t nLimit = std::min(2u << (nScale % 12), static_cast<std::uint32_t>(nMax));
     return static_cast<int>(1 + nRaw % nLimit);
 }
+
+// The window's plot, 371 x 220 device pixels at a ratio of 1, at the ratios screens have.
+constexpr std::array<PlotSize, 6> kWindowSizes = {{
+    {371, 220},
+    {464, 275},
+    {557, 330},
+    {742, 440},
+    {928, 550},
+    kMaxOrdinarySize,
+}};
+
+// An input costs in proportion to the pixels of its plots: the window's own sizes, the largest,
+// are picked one time in 16, as are those that Create refuses.
+enum class OrdinaryKind : std::uint8_t { Window, NotPositive, Any, Count = 16 };
+
+constexpr std::array<int, 3> kNotPositiveSides = {0, -1, INT_MIN};
 
 } // namespace
 
@@ -119,7 +137,12 @@ BOOL CFuzzInput::Bool()
     return static_cast<BOOL>(U32());
 }
 
-int CFuzzInput::PenScale()
+int CFuzzInput::OrdinaryPenScale()
+{
+    return 1 + Byte() % 3;
+}
+
+int CFuzzInput::AnyPenScale()
 {
     const std::uint8_t nPick = Byte();
     if (nPick < kPenScales.size())
@@ -127,7 +150,22 @@ int CFuzzInput::PenScale()
     return static_cast<int>(1 + U32() % static_cast<std::uint32_t>(INT_MAX));
 }
 
-PlotSize CFuzzInput::Size()
+PlotSize CFuzzInput::OrdinarySize()
+{
+    const auto eKind = static_cast<OrdinaryKind>(Byte() % static_cast<std::uint8_t>(OrdinaryKind::Count));
+    if (eKind == OrdinaryKind::Window)
+        return kWindowSizes[Byte() % kWindowSizes.size()];
+    if (eKind == OrdinaryKind::NotPositive) {
+        const std::uint8_t nPick = Byte();
+        const int nNotPositive = kNotPositiveSides[nPick % kNotPositiveSides.size()];
+        const int nOther = SideUpTo(Byte(), U32(), kMaxOrdinarySize.nHeight);
+        return (nPick & 0x80) != 0 ? PlotSize{nNotPositive, nOther} : PlotSize{nOther, nNotPositive};
+    }
+    const int nWidth = SideUpTo(Byte(), U32(), kMaxOrdinarySize.nWidth);
+    return {nWidth, SideUpTo(Byte(), U32(), kMaxOrdinarySize.nHeight)};
+}
+
+PlotSize CFuzzInput::AnySize()
 {
     switch (static_cast<SizeKind>(Byte() % static_cast<std::uint8_t>(SizeKind::Count))) {
     case SizeKind::Table:
@@ -137,9 +175,8 @@ PlotSize CFuzzInput::Size()
         return {nWidth, Byte() - 2};
     }
     case SizeKind::Affordable: {
-        // Each side below a power of two picked first, so that small plots are as likely as large.
-        const int nWidth = AffordableSide(Byte(), U32());
-        const int nHeight = AffordableSide(Byte(), U32());
+        const int nWidth = SideUpTo(Byte(), U32(), 4096);
+        const int nHeight = SideUpTo(Byte(), U32(), 4096);
         return {nWidth, static_cast<int>(std::min<std::int64_t>(nHeight, kMaxAffordablePixels / nWidth))};
     }
     case SizeKind::NotPositive: {

@@ -12,6 +12,9 @@ struct PlotSize {
     int nHeight = 0;
 };
 
+// The window's plot at a device pixel ratio of 3.
+inline constexpr PlotSize kMaxOrdinarySize = {3 * 371, 3 * 220};
+
 // Width x height at most this: seven layers of it, and the reference renderings, stay affordable.
 inline constexpr std::int64_t kMaxAffordablePixels = 2048 * 2048;
 
@@ -32,16 +35,23 @@ public:
     [[nodiscard]] std::uint8_t Byte();
     [[nodiscard]] double Double();
     [[nodiscard]] BOOL Bool();
+    // The window's own: 1, 2 or 3.
+    [[nodiscard]] int OrdinaryPenScale();
     // At least 1, as Create requires: small scales, those whose double or more overflows an int,
     // or any.
-    [[nodiscard]] int PenScale();
+    [[nodiscard]] int AnyPenScale();
+
+    // A size that the window's plot can have, quick to draw and check: the plot at a device pixel
+    // ratio from 1 to 3; any size up to that at 3 (kMaxOrdinarySize), small sides as likely as
+    // large ones; or one side zero or less, which Create refuses, and the other small.
+    [[nodiscard]] PlotSize OrdinarySize();
 
     // A size of one of these kinds: a table of typical and tiny sizes; any size up to 253 x 253,
     // zero and negative sides included; an affordable size up to 4096 on a side, small sides as
     // likely as large ones; one side zero or
     // negative and the other any int; both sides at least 2^20, so that the layer's bytes (at
     // least 2^42) exceed what any allocator here grants, or do not even fit in a pointer.
-    [[nodiscard]] PlotSize Size();
+    [[nodiscard]] PlotSize AnySize();
 
 private:
     [[nodiscard]] std::uint32_t U32();
