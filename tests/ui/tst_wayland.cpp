@@ -114,11 +114,11 @@ class CCompositor {
 public:
     explicit CCompositor(const QStringList& listBackend)
     {
-        // --debug offers the screenshooter to any client.
         m_procWeston.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dirRuntime.path());
         m_procWeston.setProcessEnvironment(environment);
+        // --debug offers the screenshooter to any client.
         m_procWeston.start(QStringLiteral(SINORA_WESTON),
                            QStringList{"--socket=" + kSocket, "--idle-time=0", "--no-config", "--debug", "--use-pixman",
                                        "--log=" + m_dirRuntime.filePath(QStringLiteral("weston.log"))}
