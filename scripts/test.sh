@@ -41,6 +41,6 @@ sanitize_dir="$build_dir-sanitize"
 
 fuzz_dir="$build_dir-fuzz"
 CXX=clang++ cmake -S "$top" -B "$fuzz_dir" -DSINORA_SANITIZE=ON -DSINORA_BUILD_BENCH=OFF
-cmake --build "$fuzz_dir" --parallel "$(nproc)" --target plot_ops_fuzzer plot_limits_fuzzer
+cmake --build "$fuzz_dir" --parallel "$(nproc)" --target plot_ops_fuzzer plot_limits_fuzzer state_text_fuzzer
 # Verbose, so that the minute's figures show: inputs run and a second, coverage.
 (cd "$fuzz_dir" && ctest --verbose -L fuzz)
