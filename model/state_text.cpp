@@ -2,7 +2,7 @@
 
 #include "engine/slider_scale.h"
 
-#include <algorithm>
+#include <algorithm> // std::find: the browser edition's C++ library has no std::ranges::find
 #include <array>
 #include <cassert>
 #include <cmath>
@@ -133,7 +133,7 @@ private:
         }
         const std::string_view szKey = szField.substr(0, nEquals);
         const std::string_view szValue = szField.substr(nEquals + 1);
-        if (std::ranges::find(m_vKeys, szKey) != m_vKeys.end()) {
+        if (std::find(m_vKeys.begin(), m_vKeys.end(), szKey) != m_vKeys.end()) {
             Problem(StateFault::Repeated, szField);
             return;
         }
@@ -156,7 +156,8 @@ private:
                 Problem(StateFault::BadWord, szField);
         } else if (szKey == kScaleKey) {
             m_vKeys.push_back(szKey);
-            const auto it = std::ranges::find(kScales, szValue, &ScaleInfo::szStateKey);
+            const auto it = std::find_if(kScales.begin(), kScales.end(),
+                                         [szValue](const ScaleInfo& scale) { return scale.szStateKey == szValue; });
             if (it != kScales.end())
                 m_read.state.nScale = static_cast<std::size_t>(it - kScales.begin());
             else
@@ -175,7 +176,8 @@ private:
         std::array<bool, kTraces.size()> abShown{};
         if (!szValue.empty()) {
             for (const std::string_view szName : Split(szValue, ',')) {
-                const auto it = std::ranges::find(kTraces, szName, &TraceInfo::szStateKey);
+                const auto it = std::find_if(kTraces.begin(), kTraces.end(),
+                                             [szName](const TraceInfo& trace) { return trace.szStateKey == szName; });
                 if (it == kTraces.end()) {
                     Problem(StateFault::BadWord, szField);
                     return;
