@@ -168,6 +168,19 @@ describe("a link", () => {
     }
     assert.equal(await page.evaluate(() => history.length), nHistory, "no entry added to the history");
 
+    // Copy Link at once after two quick steps gives the state of now, which the address may not
+    // have caught up with yet.
+    await GrantClipboard(page, "file://");
+    await page.keyboard.press("ArrowLeft");
+    await page.keyboard.press("ArrowLeft");
+    await CopyLink(page);
+    state.positions[2] -= 2;
+    const szLink = Link(PageUrl(), Reference(state, 10, 10, 1).stateText);
+    await page.waitForFunction(async (sz) => (await navigator.clipboard.readText()) === sz, { timeout: 3000 }, szLink)
+      .catch(() => {});
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), szLink, "Copy Link right after two steps");
+    await page.waitForFunction((sz) => location.href === sz, { timeout: 3000 }, szLink);
+
     // The address opened again gives the same state.
     const again = await OpenPage(chromium.browser, page.url());
     await Expect(again, state, 1, "the followed address opened again");
