@@ -2,7 +2,7 @@
 // (state_link.js), binds the window's controls to it (controls.js), shows what the engine asked its
 // owner to show, and ends the program on Close.
 // Every input event runs the whole path at once, repaint included; nothing is deferred to an
-// animation frame or throttled.
+// animation frame or throttled but the address, which browsers allow only so many changes.
 "use strict";
 
 (function () {
