@@ -9,8 +9,11 @@
 #include "model/listener_texts.h"
 #include "model/plot_geometry.h"
 #include "model/plot_reading.h"
+#include "model/scales.h"
 #include "model/sliders.h"
+#include "model/state_text.h"
 #include "model/traces.h"
+#include "model/window_state.h"
 #include "raster/surface.h"
 
 #include <emscripten/emscripten.h>
@@ -18,7 +21,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <string>
 #include <utility>
 
@@ -69,6 +74,8 @@ struct PageState {
     // The pen scale the layers were made with: the cursor's line is as wide as the axis lines.
     int nPenScale = 1;
     std::string szText;
+    // A text from the page, for the next call that reads one.
+    std::string szInput;
 };
 
 PageState& State()
@@ -94,6 +101,65 @@ PageState& State()
     return nSlider >= 0 && static_cast<std::size_t>(nSlider) < model::kSliders.size();
 }
 
+[[nodiscard]] bool IsTrace(int nTrace)
+{
+    return nTrace >= 0 && static_cast<std::size_t>(nTrace) < model::kTraces.size();
+}
+
+void MoveSlider(std::size_t nSlider, int nPosition)
+{
+    PageState& state = State();
+    state.anPositions[nSlider] = nPosition;
+    const double dValue = ValueAt(nSlider);
+    switch (model::kSliders[nSlider].eComponent) {
+    case model::Component::R: state.plot.SetR(dValue); break;
+    case model::Component::L: state.plot.SetL(dValue); break;
+    case model::Component::C: state.plot.SetC(dValue); break;
+    }
+}
+
+// The scale the engine plots at, into model::kScales: the page only ever sets one of theirs.
+// (The browser's C++ library has no std::ranges::find.)
+[[nodiscard]] std::size_t ScaleIndex()
+{
+    const double dFullScale = State().plot.FullScale();
+    const auto it = std::find_if(model::kScales.begin(), model::kScales.end(),
+                                 [dFullScale](const model::ScaleInfo& scale) { return scale.dFullScale == dFullScale; });
+    assert(it != model::kScales.end());
+    return static_cast<std::size_t>(it - model::kScales.begin());
+}
+
+[[nodiscard]] model::WindowState WindowStateOfNow()
+{
+    const PageState& state = State();
+    model::WindowState windowState{};
+    windowState.anPositions = state.anPositions;
+    windowState.bConstantV = state.plot.IsConstantV();
+    for (std::size_t i = 0; i < model::kTraces.size(); ++i)
+        windowState.abShown[i] = state.plot.IsShown(model::kTraces[i].eTrace);
+    windowState.nScale = ScaleIndex();
+    return windowState;
+}
+
+// Sets the engine to the state with the same calls the page's controls make, leaving out those
+// that would change nothing; before the layers are made the calls only store their values.
+void ApplyWindowState(const model::WindowState& windowState)
+{
+    PageState& state = State();
+    for (std::size_t i = 0; i < model::kSliders.size(); ++i) {
+        if (windowState.anPositions[i] != state.anPositions[i])
+            MoveSlider(i, windowState.anPositions[i]);
+    }
+    if (windowState.bConstantV != state.plot.IsConstantV())
+        state.plot.SetConstantV(windowState.bConstantV);
+    for (std::size_t i = 0; i < model::kTraces.size(); ++i) {
+        if (windowState.abShown[i] != state.plot.IsShown(model::kTraces[i].eTrace))
+            state.plot.ShowTrace(model::kTraces[i].eTrace, windowState.abShown[i]);
+    }
+    if (windowState.nScale != ScaleIndex())
+        state.plot.SetFullScale(model::kScales[windowState.nScale].dFullScale);
+}
+
 } // namespace
 
 extern "C" {
@@ -116,16 +182,8 @@ EMSCRIPTEN_KEEPALIVE int sinora_create(int nWidth, int nHeight, double dRatio)
 // Moves slider nSlider (model::kSliders' order) to nPosition and sets its component.
 EMSCRIPTEN_KEEPALIVE void sinora_move_slider(int nSlider, int nPosition)
 {
-    if (!IsSlider(nSlider))
-        return;
-    PageState& state = State();
-    state.anPositions[static_cast<std::size_t>(nSlider)] = nPosition;
-    const double dValue = ValueAt(static_cast<std::size_t>(nSlider));
-    switch (model::kSliders[static_cast<std::size_t>(nSlider)].eComponent) {
-    case model::Component::R: state.plot.SetR(dValue); break;
-    case model::Component::L: state.plot.SetL(dValue); break;
-    case model::Component::C: state.plot.SetC(dValue); break;
-    }
+    if (IsSlider(nSlider))
+        MoveSlider(static_cast<std::size_t>(nSlider), nPosition);
 }
 
 EMSCRIPTEN_KEEPALIVE void sinora_set_constant_v(int bConstantV) { State().plot.SetConstantV(bConstantV); }
@@ -135,7 +193,7 @@ EMSCRIPTEN_KEEPALIVE void sinora_set_full_scale(double dFullScale) { State().plo
 // Shows or hides trace nTrace (model::kTraces' order).
 EMSCRIPTEN_KEEPALIVE void sinora_show_trace(int nTrace, int bShow)
 {
-    if (nTrace >= 0 && static_cast<std::size_t>(nTrace) < model::kTraces.size())
+    if (IsTrace(nTrace))
         State().plot.ShowTrace(model::kTraces[static_cast<std::size_t>(nTrace)].eTrace, bShow);
 }
 
@@ -212,5 +270,44 @@ EMSCRIPTEN_KEEPALIVE const char* sinora_value_text(int nSlider, int nPosition)
     return IsSlider(nSlider) ? Kept(model::ValueTextWithUnit(model::kSliders[static_cast<std::size_t>(nSlider)], nPosition))
                              : Kept({});
 }
+
+// Room for a text of nBytes bytes, its NUL included, that the page writes for the next call that
+// reads one (sinora_read_state).
+EMSCRIPTEN_KEEPALIVE char* sinora_input_buffer(int nBytes)
+{
+    std::string& szInput = State().szInput;
+    szInput.assign(static_cast<std::size_t>(std::max(nBytes, 1)), '\0');
+    return szInput.data();
+}
+
+// Reads the window's state from the text in the input buffer, a link or what follows its "#"
+// (model::ReadStateText), and sets the engine to it, before or after the layers are made. Returns
+// the sentences that say which fields were left out (model::ProblemText), one a line; empty when
+// all was read. The controls then show the state through the calls below.
+EMSCRIPTEN_KEEPALIVE const char* sinora_read_state()
+{
+    const model::ReadState read = model::ReadStateText(State().szInput.c_str());
+    ApplyWindowState(read.state);
+    std::string szProblems;
+    for (const model::StateProblem& problem : read.vProblems)
+        szProblems += (szProblems.empty() ? "" : "\n") + model::ProblemText(problem);
+    return Kept(std::move(szProblems));
+}
+
+// The state the engine is in, for the controls to show: slider nSlider's position, the source
+// mode, whether trace nTrace is shown, and the scale (into the model's kScales).
+EMSCRIPTEN_KEEPALIVE int sinora_position(int nSlider)
+{
+    return IsSlider(nSlider) ? State().anPositions[static_cast<std::size_t>(nSlider)] : 0;
+}
+EMSCRIPTEN_KEEPALIVE int sinora_constant_v() { return State().plot.IsConstantV() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int sinora_trace_shown(int nTrace)
+{
+    return IsTrace(nTrace) && State().plot.IsShown(model::kTraces[static_cast<std::size_t>(nTrace)].eTrace) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int sinora_scale() { return static_cast<int>(ScaleIndex()); }
+
+// The state of now as text (model::WriteStateText), for the page's address and its link.
+EMSCRIPTEN_KEEPALIVE const char* sinora_state_text() { return Kept(model::WriteStateText(WindowStateOfNow())); }
 
 } // extern "C"

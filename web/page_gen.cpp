@@ -347,10 +347,10 @@ struct WindowHtml {
 }
 
 // The page's own script, in its parts, each file read before the one that uses it.
-constexpr std::array<std::string_view, 10> kScripts = {"layout.js",     "pictures.js",   "plot_cursor.js",
-                                                       "plot_view.js",  "plot_copy.js",  "window_menu.js",
-                                                       "about_box.js",  "announcer.js",  "controls.js",
-                                                       "sinora.js"};
+constexpr std::array<std::string_view, 11> kScripts = {"layout.js",     "pictures.js",   "plot_cursor.js",
+                                                       "plot_view.js",  "plot_copy.js",  "state_link.js",
+                                                       "window_menu.js", "about_box.js", "announcer.js",
+                                                       "controls.js",   "sinora.js"};
 
 [[nodiscard]] std::string Page()
 {
@@ -730,7 +730,8 @@ private:
         << "  cursor: { gap: " << model::kCursorLabelGap << ", padding: " << model::kCursorLabelPadding
         << ", line: " << Rgb(model::kCursorLineColour) << ", text: " << Rgb(model::kCursorLabelText)
         << ", background: " << Rgb(model::kCursorLabelBackground) << " },\n"
-        << "  menu: { copyPlot: " << Quoted(model::kCopyPlotEntry) << ", close: " << Quoted(model::kCloseEntry)
+        << "  menu: { copyPlot: " << Quoted(model::kCopyPlotEntry) << ", copyLink: " << Quoted(model::kCopyLinkEntry)
+        << ", close: " << Quoted(model::kCloseEntry)
         << ", about: " << Quoted(res::LoadString(IDS_ABOUTBOX)) << " },\n"
         << "  messages: { cannotDraw: " << Quoted(model::CannotDrawPlot("this browser")) << " },\n});\n";
     return out.str();

@@ -36,9 +36,10 @@ export async function LaunchChromium() {
 }
 
 // Starts Debian's Firefox ESR, driven through WebDriver BiDi, in the light or the dark scheme (it
-// offers no emulation of the scheme, nor of a touch screen, through the protocol); close() stops it
-// and removes its profile.
-export async function LaunchFirefox({ bDark = false } = {}) {
+// offers no emulation of the scheme, nor of a touch screen, through the protocol), and with
+// bReadClipboard letting pages read the clipboard without asking (its protocol grants no
+// permissions); close() stops it and removes its profile.
+export async function LaunchFirefox({ bDark = false, bReadClipboard = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "sinora-firefox-"));
   const browser = await puppeteer.launch({
     browser: "firefox",
@@ -48,6 +49,7 @@ export async function LaunchFirefox({ bDark = false } = {}) {
     extraPrefsFirefox: {
       "layout.css.prefers-color-scheme.content-override": bDark ? 0 : 1,
       "ui.systemUsesDarkTheme": bDark ? 1 : 0,
+      "dom.events.testing.asyncClipboard": bReadClipboard,
     },
   });
   return {

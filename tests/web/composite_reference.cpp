@@ -10,7 +10,12 @@
 // them, then the composite's pixels as R, G, B, A bytes, top row first. With a COLUMN, the line
 // also holds the pen scale, the reading at the column (model::ReadingAt), each line as its name,
 // its reading and its trace's colour (none for the angle's), and the plot as a table
-// (model::TableOf).
+// (model::TableOf). The line holds the state as the model writes it for a link too (stateText).
+//
+//   composite_reference read TEXT
+//
+// reads TEXT as the model reads a link's state, and writes one line of JSON with the state it read
+// (positions, mode, shown, fullScale, as above) and the sentences saying what it left out.
 
 #include "engine/readout_format.h"
 #include "engine/slider_scale.h"
@@ -18,9 +23,13 @@
 #include "model/listener_texts.h"
 #include "model/plot_geometry.h"
 #include "model/plot_reading.h"
+#include "model/scales.h"
 #include "model/sliders.h"
+#include "model/state_text.h"
 #include "model/traces.h"
+#include "model/window_state.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -45,11 +54,13 @@ public:
 
 [[nodiscard]] int Usage()
 {
-    std::fprintf(stderr, "usage: composite_reference WIDTH HEIGHT RATIO POS_R POS_L POS_C V|I SHOWN FULL_SCALE [COLUMN]\n");
+    std::fprintf(stderr, "usage: composite_reference WIDTH HEIGHT RATIO POS_R POS_L POS_C V|I SHOWN FULL_SCALE [COLUMN]\n"
+                         "       composite_reference read TEXT\n");
     return 2;
 }
 
-// A JSON string; the model's texts hold tabs and line ends besides UTF-8.
+// A JSON string; the model's texts hold tabs and line ends besides UTF-8, and a link's fields
+// anything.
 [[nodiscard]] std::string Json(const std::string& sz)
 {
     std::string szOut = "\"";
@@ -59,7 +70,14 @@ public:
         case '\\': szOut += "\\\\"; break;
         case '\n': szOut += "\\n"; break;
         case '\t': szOut += "\\t"; break;
-        default: szOut += ch;
+        default:
+            if (static_cast<unsigned char>(ch) < 0x20) {
+                std::array<char, 7> szEscape{};
+                std::snprintf(szEscape.data(), szEscape.size(), "\\u%04x", static_cast<unsigned>(ch));
+                szOut += szEscape.data();
+            } else {
+                szOut += ch;
+            }
         }
     }
     return szOut + '"';
@@ -85,10 +103,46 @@ public:
     return szOut + "],\"table\":" + Json(model::TableOf(plot));
 }
 
+// What the model reads from a link's state, as the JSON line.
+[[nodiscard]] int WriteRead(const char* szText)
+{
+    const model::ReadState read = model::ReadStateText(szText);
+    std::string szOut = "{\"positions\":[";
+    for (std::size_t i = 0; i < read.state.anPositions.size(); ++i)
+        szOut += (i == 0 ? "" : ",") + std::to_string(read.state.anPositions[i]);
+    szOut += std::string("],\"mode\":\"") + (read.state.bConstantV ? "V" : "I") + "\",\"shown\":[";
+    for (std::size_t i = 0; i < read.state.abShown.size(); ++i)
+        szOut += std::string(i == 0 ? "" : ",") + (read.state.abShown[i] ? "true" : "false");
+    szOut += "],\"fullScale\":" + readout::ShortestText(model::kScales.at(read.state.nScale).dFullScale) +
+             ",\"problems\":[";
+    for (const model::StateProblem& problem : read.vProblems)
+        szOut += (szOut.back() == '[' ? "" : ",") + Json(model::ProblemText(problem));
+    std::printf("%s]}\n", szOut.c_str());
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+// The state as the model writes it, for a full scale that a button sets.
+[[nodiscard]] std::string StateText(const std::array<int, 3>& anPositions, bool bConstantV, const std::string& szShown,
+                                    double dFullScale)
+{
+    model::WindowState state{};
+    state.anPositions = anPositions;
+    state.bConstantV = bConstantV;
+    for (std::size_t i = 0; i < state.abShown.size(); ++i)
+        state.abShown[i] = szShown[i] == '1';
+    const auto it = std::ranges::find(model::kScales, dFullScale, &model::ScaleInfo::dFullScale);
+    if (it == model::kScales.end())
+        return {};
+    state.nScale = static_cast<std::size_t>(it - model::kScales.begin());
+    return model::WriteStateText(state);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "read")
+        return WriteRead(argv[2]);
     if (argc != 10 && argc != 11)
         return Usage();
     const model::PlotResolution resolution =
@@ -122,6 +176,7 @@ int main(int argc, char** argv)
                 composite.Height(), readout::Format(adValues[0]).c_str(), readout::Format(adValues[1]).c_str(),
                 readout::Format(adValues[2]).c_str(), readout::Format(owner.m_dZ).c_str(),
                 readout::Format(readout::DegreesOf(owner.m_dPhase)).c_str());
+    std::printf("\"stateText\":%s,", Json(StateText(anPositions, szMode == "V", szShown, dFullScale)).c_str());
     std::printf("\"valueTexts\":[\"%s\",\"%s\",\"%s\"],\"results\":\"%s\",\"description\":\"%s\"%s}\n",
                 model::ValueTextWithUnit(model::kSliders[0], anPositions[0]).c_str(),
                 model::ValueTextWithUnit(model::kSliders[1], anPositions[1]).c_str(),

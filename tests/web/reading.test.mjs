@@ -251,7 +251,8 @@ describe("the cursor", () => {
 });
 
 // The entries' texts as shown: the model's, without the "&" that marks their keys.
-const kEntries = [kModel.menu.copyPlot, kModel.menu.close, kModel.menu.about].map((sz) => sz.replace("&", ""));
+const kEntries = [kModel.menu.copyPlot, kModel.menu.copyLink, kModel.menu.close, kModel.menu.about]
+  .map((sz) => sz.replace("&", ""));
 
 async function Menu(page) {
   return page.evaluate(() => {
@@ -277,8 +278,9 @@ describe("the window menu", () => {
     assert.ok(menu.open);
     assert.deepEqual(menu.at, [plot.x + 40, plot.y + 30], "at the mouse");
     assert.equal(menu.focus, kEntries[0]);
-    for (const [szKey, nEntry] of [["ArrowDown", 1], ["ArrowDown", 2], ["ArrowDown", 0], ["ArrowUp", 2], ["Home", 0],
-                                   ["End", 2]]) {
+    const nLast = kEntries.length - 1;
+    for (const [szKey, nEntry] of [["ArrowDown", 1], ["ArrowDown", 2], ["ArrowDown", 3], ["ArrowDown", 0], ["ArrowUp", nLast],
+                                   ["Home", 0], ["End", nLast]]) {
       await page.keyboard.press(szKey);
       assert.equal((await Menu(page)).focus, kEntries[nEntry], `${szKey} moves to ${kEntries[nEntry]}`);
     }

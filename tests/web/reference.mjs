@@ -20,8 +20,9 @@ export function StartState() {
   };
 }
 
-// With a column of the layers, also the pen scale, the reading there as [name, reading, colour]
-// lines (colour [r, g, b], null for the angle's line) and the table the model copies.
+// The line holds the state as the model writes it for a link (stateText). With a column of the
+// layers, also the pen scale, the reading there as [name, reading, colour] lines (colour
+// [r, g, b], null for the angle's line) and the table the model copies.
 export function Reference(state, nCssWidth, nCssHeight, dRatio, nColumn = null) {
   const result = spawnSync(process.env.SINORA_REFERENCE, [
     String(nCssWidth), String(nCssHeight), String(dRatio),
@@ -32,6 +33,15 @@ export function Reference(state, nCssWidth, nCssHeight, dRatio, nColumn = null) 
   const nEnd = result.stdout.indexOf(10);
   const header = JSON.parse(result.stdout.subarray(0, nEnd).toString());
   return { ...header, pixels: result.stdout.subarray(nEnd + 1) };
+}
+
+// What the model reads from a link's state text (composite_reference read): the state, as
+// StartState's, and the sentences that say what it left out.
+export function ReadLink(szText) {
+  const result = spawnSync(process.env.SINORA_REFERENCE, ["read", szText]);
+  assert.equal(result.status, 0, `composite_reference failed: ${result.stderr}`);
+  const { problems, ...state } = JSON.parse(result.stdout.toString());
+  return { state, problems };
 }
 
 // The canvas's pixels, as the page holds them.

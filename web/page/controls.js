@@ -9,10 +9,10 @@ function Controls(engine, pictures, onChange) {
   const text = (pText) => engine.UTF8ToString(pText);
   const control = (nId) => document.getElementById("c" + nId);
 
-  // A slider's readout and value follow its position, and the engine its value. A screen reader
-  // hears the value as the readout shows it (aria-valuenow) with its value text, both set only when
-  // they change: it speaks again on every change of the value.
-  function MoveSlider(slider, nPosition) {
+  // A slider's readout and value follow its position. A screen reader hears the value as the
+  // readout shows it (aria-valuenow) with its value text, both set only when they change: it speaks
+  // again on every change of the value.
+  function ShowSlider(slider, nPosition) {
     // A slider the user moves already holds the position, and most steps keep the readout's text:
     // a value written again costs the page a style pass for nothing.
     const input = control(slider.id);
@@ -27,6 +27,11 @@ function Controls(engine, pictures, onChange) {
       input.setAttribute("aria-valuenow", szReadout);
       input.setAttribute("aria-valuetext", szValueText);
     }
+  }
+
+  // The engine follows the slider's value.
+  function MoveSlider(slider, nPosition) {
+    ShowSlider(slider, nPosition);
     engine._sinora_move_slider(slider.index, nPosition);
     onChange(kSaid.results);
   }
@@ -87,19 +92,18 @@ function Controls(engine, pictures, onChange) {
   }
 
   return {
-    // Sets the controls to the start, as the desktop window sets itself up. A new engine already
-    // holds the start's visibility, mode and scale, so only the controls are set to match, which
-    // spares the engine redrawing the same layers before the first paint.
-    ShowStart() {
-      for (const slider of kModel.sliders) {
-        control(slider.id).value = String(slider.start);
-        control(slider.readoutId).value = text(engine._sinora_readout_text(slider.start));
-      }
+    // Sets the controls to the state the engine holds: the start, as the desktop window sets
+    // itself up, or the state a link gave it. The engine is not called: it is in that state.
+    ShowState() {
+      for (const slider of kModel.sliders)
+        ShowSlider(slider, engine._sinora_position(slider.index));
       for (const trace of kModel.traces)
-        control(trace.showId).checked = kModel.start.shown;
-      control(kModel.source.constantVId).checked = kModel.start.constantV;
-      control(kModel.source.constantIId).checked = !kModel.start.constantV;
-      control(kModel.start.scaleId).checked = true;
+        control(trace.showId).checked = engine._sinora_trace_shown(trace.index) !== 0;
+      const bConstantV = engine._sinora_constant_v() !== 0;
+      control(kModel.source.constantVId).checked = bConstantV;
+      control(kModel.source.constantIId).checked = !bConstantV;
+      ShowLegend(bConstantV);
+      control(kModel.scales[engine._sinora_scale()].id).checked = true;
     },
     FocusFirst() {
       control(kModel.sliders[0].id).focus();

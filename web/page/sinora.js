@@ -1,7 +1,8 @@
-// The page's side of the main window: it starts the engine, binds the window's controls to it
-// (controls.js), shows what the engine asked its owner to show, and ends the program on Close.
+// The page's side of the main window: it starts the engine in the state the address carries
+// (state_link.js), binds the window's controls to it (controls.js), shows what the engine asked its
+// owner to show, and ends the program on Close.
 // Every input event runs the whole path at once, repaint included; nothing is deferred to an
-// animation frame or throttled.
+// animation frame or throttled but the address, which browsers allow only so many changes.
 "use strict";
 
 (function () {
@@ -13,7 +14,8 @@
   const mainWindow = byId("main");
   const kBrowsers = "Please open this page in a current version of Chrome, Edge, Firefox or Safari.";
 
-  // A problem the window goes on despite, shown above it until the next try; null clears it.
+  // A problem the window goes on despite, shown above it until the next try, as text (one line to
+  // each line of szText); null clears it.
   function ShowProblem(szText) {
     const message = byId("message");
     message.textContent = szText || "";
@@ -138,13 +140,19 @@
         announcer.Say(szSaid, szDescription);
     }
 
-    const controls = Controls(engine, pictures, AnswerEngine);
+    // The address follows the state after each of the user's actions.
+    const link = StateLink(engine, ShowProblem);
+    const controls = Controls(engine, pictures, (szSaid) => {
+      AnswerEngine(szSaid);
+      link.Follow();
+    });
     const about = AboutBox(byId("about"), byId("about-c" + kResource.IDOK));
     control(kResource.IDC_ABOUT).addEventListener("click", () => about.Open());
 
     // A page cannot close its tab: Close ends the program in the page, frees the engine's layers
     // and offers to start again, from the same state as every start.
     function OnClose() {
+      link.Stop();
       plot.Destroy();
       mainWindow.hidden = true;
       byId("closed").hidden = false;
@@ -152,14 +160,18 @@
       byId("restart").focus();
     }
     control(kResource.IDCANCEL).addEventListener("click", OnClose);
-    byId("restart").addEventListener("click", () => window.location.reload());
+    byId("restart").addEventListener("click", () => window.location.replace(link.StartAddress()));
 
     const copier = PlotCopy(engine, plot, ShowProblem);
     function OnCopyPlot() {
       if (plot.Exists())
         copier.Copy();
     }
-    const menu = WindowMenu({ copyPlot: OnCopyPlot, close: OnClose, about: () => about.Open() });
+    function OnCopyLink() {
+      if (plot.Exists())
+        link.Copy();
+    }
+    const menu = WindowMenu({ copyPlot: OnCopyPlot, copyLink: OnCopyLink, close: OnClose, about: () => about.Open() });
 
     // The window menu opens where the mouse is right-clicked, anywhere in the window but in a
     // readout, which keeps the browser's own menu for its text; from the keyboard, under the
@@ -231,7 +243,20 @@
       }
     });
 
-    controls.ShowStart();
+    // An address that the user edits, or goes back or forward to, sets the window to its state; the
+    // address stays as given until the next action.
+    window.addEventListener("hashchange", () => {
+      if (!plot.Exists())
+        return;
+      link.Read();
+      controls.ShowState();
+      AnswerEngine(kSaid.plot);
+    });
+
+    // The state the page was opened in goes to the engine and the controls before the layers are
+    // made, and so before the first paint.
+    link.Read();
+    controls.ShowState();
     if (!plot.Create()) {
       CannotDraw();
       return;

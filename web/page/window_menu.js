@@ -1,8 +1,9 @@
-// The window menu, as the desktop window's: Copy Plot, Close and About Sinora..., with the model's
-// texts, opened by a right click or a long press and by the Menu key or Shift+F10. It is a menu of
-// buttons that the arrow keys, Home and End move through, Enter or Space (or an entry's underlined
-// key) chooses from and Escape or Tab closes; a click elsewhere closes it too. Closing gives the
-// focus back to where it was, before the chosen entry runs. It runs no command of its own.
+// The window menu, as the desktop window's: Copy Plot, Copy Link, Close and About Sinora..., with
+// the model's texts, opened by a right click or a long press and by the Menu key or Shift+F10. It
+// is a menu of buttons that the arrow keys, Home and End move through, Enter or Space (or an
+// entry's underlined key) chooses from and Escape or Tab closes; a click elsewhere closes it too.
+// Closing gives the focus back to where it was, before the chosen entry runs. It runs no command
+// of its own.
 "use strict";
 
 function WindowMenu(commands) {
@@ -33,6 +34,7 @@ function WindowMenu(commands) {
     menu.append(separator);
   }
   AddItem(kModel.menu.copyPlot, commands.copyPlot);
+  AddItem(kModel.menu.copyLink, commands.copyLink);
   AddSeparator();
   AddItem(kModel.menu.close, commands.close);
   AddSeparator();
