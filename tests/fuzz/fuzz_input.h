@@ -41,9 +41,9 @@ public:
     // or any.
     [[nodiscard]] int AnyPenScale();
 
-    // A size that the window's plot can have, quick to draw and check: the plot at a device pixel
-    // ratio from 1 to 3; any size up to that at 3 (kMaxOrdinarySize), small sides as likely as
-    // large ones; or one side zero or less, which Create refuses, and the other small.
+    // A size no larger than the window's plot at a device pixel ratio of 3 (kMaxOrdinarySize),
+    // quick to draw and check: the window's plot at a ratio from 1 to 3; any, small sides as likely
+    // as large ones; or one side zero or less, which Create refuses, and the other small.
     [[nodiscard]] PlotSize OrdinarySize();
 
     // A size of one of these kinds: a table of typical and tiny sizes; any size up to 253 x 253,

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +21,8 @@
 // takes the same paths whichever traces are shown and in either mode, so without these an input
 // that reaches a new combination of them covers nothing new, and the fuzzer keeps it by chance
 // alone. One counter for each variant of an operation in each state it leaves, and one for each
-// variant after each other (CountState). Not static, so that the compiler keeps the stores that
-// nothing in the program reads.
+// variant after each other (CountState), set when reached. Not static, so that the compiler keeps
+// the stores that nothing in the program reads.
 extern std::uint8_t g_anStateCounters[];
 
 namespace {
@@ -87,12 +86,6 @@ __attribute__((section("__libfuzzer_extra_counters")))
 std::uint8_t g_anStateCounters[kVariantCount * kStateCount + kVariantCount * kVariantCount];
 
 namespace {
-
-void CountOnce(std::uint8_t& nCounter)
-{
-    if (nCounter < UINT8_MAX)
-        ++nCounter;
-}
 
 // Layer pixels made by Create and checked, per input; past this the input ends (but for the check
 // that follows the last operation), so that every input stays quick.
@@ -342,8 +335,10 @@ private:
         const int nMade = m_plot.Composite().IsEmpty() ? 0 : 1;
         const int nPenScale = std::min(m_plot.PenScale(), 3) - 1;
         const int nState = ((nMade * 2 + (m_plot.IsConstantV() ? 1 : 0)) * 32 + nShown) * 3 + nPenScale;
-        CountOnce(g_anStateCounters[static_cast<std::size_t>(nVariant * kStateCount + nState)]);
-        CountOnce(g_anStateCounters[static_cast<std::size_t>(kVariantCount * kStateCount + m_nLastVariant * kVariantCount + nVariant)]);
+        // Set, not counted: how often a state recurs would make as many more features, which the
+        // corpus would keep an input for each of, and lead to nothing new.
+        g_anStateCounters[static_cast<std::size_t>(nVariant * kStateCount + nState)] = 1;
+        g_anStateCounters[static_cast<std::size_t>(kVariantCount * kStateCount + m_nLastVariant * kVariantCount + nVariant)] = 1;
         m_nLastVariant = nVariant;
     }
 
