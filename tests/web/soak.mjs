@@ -21,7 +21,8 @@ const nSeed = Number(process.argv[3] || (Date.now() % 0x100000000));
 // A run may be given a time: it then ends at the first check after it, with the actions made by then.
 const nMinutes = Number(process.env.SINORA_SOAK_MINUTES || Infinity);
 const kCheckpoint = 1000;
-const kWarmUp = 10000;
+// The first tenth of a run, in whole checks, fills the caches: 10,000 of 100,000 actions.
+const kWarmUp = Math.max(kCheckpoint, Math.floor(nActions / 10 / kCheckpoint) * kCheckpoint);
 // What each measure may grow by after the warm-up: the heap allows for what is in flight (a copy's
 // picture being encoded, the last announcement), the nodes and listeners for the menu, the About
 // box and the live region's text at any moment; the engine's memory never shrinks, and must not
@@ -240,8 +241,16 @@ const kKinds = [
       await CloseAbout();
       break;
     case "a click elsewhere": {
+      // Where the menu lies over the schematic, Escape instead, as a click there would choose.
       const point = PointIn(await Box(".schematic"));
-      await page.mouse.click(point.x, point.y);
+      const bOnMenu = await page.evaluate((x, y) => document.getElementById("window-menu").contains(document.elementFromPoint(x, y)),
+                                          point.x, point.y);
+      if (bOnMenu) {
+        Note("the menu lies there: Escape");
+        await Press("Escape");
+      } else {
+        await page.mouse.click(point.x, point.y);
+      }
       break;
     }
     case "a click on Copy Plot": {
@@ -252,8 +261,11 @@ const kKinds = [
     default:
       await Press(szChoice);
     }
-    if ((await Situation()).menu)
+    const situation = await Situation();
+    if (situation.menu)
       Fail(`the window menu stayed open after ${szChoice}`);
+    if (situation.about)
+      Fail(`the About box opened after ${szChoice}`);
   }],
   ["Ctrl+C", 10, async () => {
     const nId = Pick([...kSliders, ...kBoxes, ...kReadouts]);
