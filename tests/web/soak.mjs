@@ -362,8 +362,9 @@ const kKinds = [
       Fail(`${szHow} did not end the program`);
   }],
 ];
-// The kinds after which the program may have ended: a plain Space may land on the Close button.
-const kMayEnd = new Set(["plain key", "program ended"]);
+// The kinds after which the program may have ended or the About box be open: a plain Space may
+// land on the Close button or the About button.
+const kMayOpen = new Set(["plain key", "program ended"]);
 const nTotalWeight = kKinds.reduce((nSum, [, nWeight]) => nSum + nWeight, 0);
 
 function PickKind() {
@@ -566,9 +567,13 @@ async function Main() {
     spent[kind[0]] = (spent[kind[0]] || 0) + performance.now() - timeAction;
     if (faults.length > 0)
       Fail(faults.join("; "));
-    // Space on the Close button, when Tab or a click left the focus there, ends the program too.
-    if (kMayEnd.has(kind[0]) && (await Situation()).closed)
-      await Settle();
+    // Space on the Close button, when Tab or a click left the focus there, ends the program too;
+    // on the About button it opens the About box, which the user then closes.
+    if (kMayOpen.has(kind[0])) {
+      const situation = await Situation();
+      if (situation.closed || situation.about)
+        await Settle();
+    }
     if ((nActionIndex + 1) % kCheckpoint !== 0)
       continue;
     const shown = await CheckAgainstTheEngine();
