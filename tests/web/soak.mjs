@@ -52,8 +52,10 @@ const kAbout = 1024;
 const kClose = 2;
 const kSliderKeys = ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp", "PageDown", "Home", "End"];
 const kArrows = ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown"];
-// Keys that end nothing wherever the focus is: letters (among them the menu's keys), digits, Space.
-const kPlainKeys = [..."acdfglqrxz019 "];
+// Keys that end nothing wherever the focus is: letters (among them the menu's keys) and digits.
+// (Space, on the Close button, would end the program: the memory the run watches would start
+// afresh in a new document.)
+const kPlainKeys = [..."acdfglqrxz019"];
 const kScreens = [
   [320, 568], [360, 640], [390, 844], [412, 915], [768, 1024], [800, 600], [1024, 768], [1280, 800], [1366, 768],
   [1920, 1080], [700, 500], [660, 900],
@@ -105,6 +107,22 @@ async function Box(szSelector) {
 }
 
 const PointIn = (box) => ({ x: box.x + 1 + random() * Math.max(0, box.width - 2), y: box.y + 1 + random() * Math.max(0, box.height - 2) });
+
+// Waits until the page stands still: a wheel's scroll is animated, a finger flicked across the
+// page leaves it gliding, and a resize is told and answered in the next frames; a user waits for
+// it before aiming at a control.
+async function ScrollSettled() {
+  await page.evaluate(async () => {
+    const Frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    let szLast = "";
+    for (let nStill = 0, nFrames = 0; nStill < 3 && nFrames < 120; ++nFrames) {
+      await Frame();
+      const szNow = `${scrollX},${scrollY}`;
+      nStill = szNow === szLast ? nStill + 1 : 0;
+      szLast = szNow;
+    }
+  });
+}
 
 async function Press(szKey, modifiers = []) {
   for (const szModifier of modifiers)
@@ -192,6 +210,7 @@ const kKinds = [
     Note(`wheel by ${nDelta} at (${point.x.toFixed(1)}, ${point.y.toFixed(1)})`);
     await page.mouse.move(point.x, point.y);
     await page.mouse.wheel({ deltaY: nDelta });
+    await ScrollSettled();
   }],
   ["check box click", 100, () => ClickOn(Pick(kBoxes), "check box")],
   ["check box Space", 40, () => KeyOn(Pick(kBoxes), " ", "check box")],
@@ -321,6 +340,7 @@ const kKinds = [
       await page.touchscreen.tap(at.x, at.y);
     }
     }
+    await ScrollSettled();
   }],
   ["resize", 15, async () => {
     const [nWidth, nHeight] = random() < 0.7 ? Pick(kScreens) : [Uniform(300, 1600), Uniform(400, 1100)];
@@ -338,7 +358,7 @@ const kKinds = [
     await Emulate({ touch: bTouch });
   }],
   // Rare: each start again makes a new document, whose memory the checks measure afresh.
-  ["program ended", 0.1, async () => {
+  ["program ended", 0.03, async () => {
     const szHow = Pick(["Escape", "Enter on a check box", "the Close button", "Close in the menu"]);
     Note(`program ended by ${szHow}`);
     switch (szHow) {
@@ -362,8 +382,8 @@ const kKinds = [
       Fail(`${szHow} did not end the program`);
   }],
 ];
-// The kinds after which the program may have ended or the About box be open: a plain Space may
-// land on the Close button or the About button.
+// The kinds after which the program may have ended or the About box be open: a plain key on the
+// About button (its access key) opens the box, which the user then closes.
 const kMayOpen = new Set(["plain key", "program ended"]);
 const nTotalWeight = kKinds.reduce((nSum, [, nWeight]) => nSum + nWeight, 0);
 
@@ -440,6 +460,9 @@ async function Emulate(change) {
     width: emulation.width, height: emulation.height, deviceScaleFactor: emulation.ratio, mobile: false,
   });
   await cdp.send("Emulation.setTouchEmulationEnabled", emulation.touch ? { enabled: true, maxTouchPoints: 5 } : { enabled: false });
+  // A browser tells of a resize in the next frame; the page lays itself out again then.
+  if (page.url() !== "about:blank")
+    await ScrollSettled();
 }
 
 // What the page shows, and the state its controls show.
@@ -567,8 +590,6 @@ async function Main() {
     spent[kind[0]] = (spent[kind[0]] || 0) + performance.now() - timeAction;
     if (faults.length > 0)
       Fail(faults.join("; "));
-    // Space on the Close button, when Tab or a click left the focus there, ends the program too;
-    // on the About button it opens the About box, which the user then closes.
     if (kMayOpen.has(kind[0])) {
       const situation = await Situation();
       if (situation.closed || situation.about)
