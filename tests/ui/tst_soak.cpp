@@ -1085,11 +1085,15 @@ void TestSoak::keepsTheWindowTrueToTheEngineThroughoutARandomSession()
           "%d slider ends reached",
           soak.SourceSwitches(), soak.AboutBoxesShown(), soak.WindowMenusShown(), soak.ReadoutMenusShown(),
           soak.ActionsAtTheEnds(), soak.SliderEndsSeen());
-    // The run did what it is meant to: each of these happened many times.
-    QVERIFY(soak.SourceSwitches() > 500);
-    QVERIFY(soak.AboutBoxesShown() > 500);
-    QVERIFY(soak.WindowMenusShown() > 500);
-    QVERIFY(soak.ActionsAtTheEnds() > 500);
+    // The run did what it is meant to: each of these happened many times, 500 times in the test's
+    // own run and as often for each 20,000 actions of another.
+    const int nMany = static_cast<int>(500LL * run.nActions / kActionCount);
+    QVERIFY(soak.SourceSwitches() > nMany);
+    QVERIFY(soak.AboutBoxesShown() > nMany);
+    QVERIFY(soak.WindowMenusShown() > nMany);
+    QVERIFY(soak.ActionsAtTheEnds() > nMany);
+    if (run.nActions <= kWarmUpActions)
+        QSKIP("a run this short ends before the warm-up: nothing to compare its memory with");
     QVERIFY2(nHeapAtEnd <= nHeapAfterWarmUp + nAllowance,
              qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(static_cast<qint64>(nHeapAtEnd - nHeapAfterWarmUp))));
 #if !defined(__SANITIZE_ADDRESS__)
