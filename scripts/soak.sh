@@ -6,7 +6,8 @@
 # resident memory watched. Installs and builds what is missing, as scripts/test.sh does.
 # Usage: scripts/soak.sh [build-folder]
 #   SINORA_SOAK_ACTIONS (default 100000) sets the count of actions of each, SINORA_SOAK_SEED the
-#   seed of both (a new one each run otherwise; each run prints its seed).
+#   seed of both (a new one each run otherwise; each run prints its seed). SINORA_SOAK_MINUTES
+#   ends the page's run at the first check after that many minutes, with the actions made by then.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-"$top/build"}

@@ -382,8 +382,8 @@ const kKinds = [
       Fail(`${szHow} did not end the program`);
   }],
 ];
-// The kinds after which the program may have ended or the About box be open: a plain key on the
-// About button (its access key) opens the box, which the user then closes.
+// The kinds after which the program may have ended, or a plain key left an About box open that
+// the user then closes.
 const kMayOpen = new Set(["plain key", "program ended"]);
 const nTotalWeight = kKinds.reduce((nSum, [, nWeight]) => nSum + nWeight, 0);
 
