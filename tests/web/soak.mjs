@@ -628,6 +628,8 @@ async function Main() {
   await page.close();
   await server.close();
   await chromium.close();
+  if (!afterWarmUp)
+    Say("the run ended before its warm-up did: its memory was read, not compared");
   if (afterWarmUp) {
     const grown = Object.keys(kBounds).filter((szKey) => most[szKey] > afterWarmUp[szKey] + kBounds[szKey]);
     if (grown.length > 0)
