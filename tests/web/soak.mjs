@@ -6,7 +6,7 @@
 // its controls show (the plot pixel for pixel, the readouts, the cursor's label) and its memory is
 // read: the JavaScript heap after a full collection, the engine's WebAssembly memory, the
 // document's nodes and event listeners. After the warm-up each must stay within a small bound of
-// what it held at its end.
+// what it held at the warm-up's end.
 //
 // Not a test of the test command: scripts/soak.sh runs it.
 // Usage: node soak.mjs [actions] [seed]
@@ -29,7 +29,7 @@ const kWarmUp = Math.max(kCheckpoint, Math.floor(nActions / 10 / kCheckpoint) * 
 // grow once every size of layer has been made.
 const kBounds = { heap: 1024 * 1024, wasm: 0, nodes: 40, listeners: 10 };
 
-// xorshift128+ in 32-bit halves would do; this is mulberry32, small and fixed across Node versions.
+// mulberry32: small, and the same sequence from a seed in every version of Node.
 function Random(nState) {
   return () => {
     nState = (nState + 0x6d2b79f5) >>> 0;
@@ -47,6 +47,7 @@ const id = (nId) => `#c${nId}`;
 const kSliders = kModel.sliders.map((slider) => slider.id);
 const kBoxes = kModel.traces.map((trace) => trace.showId);
 const kRadios = [kModel.source.constantVId, kModel.source.constantIId, ...kModel.scales.map((scale) => scale.id)];
+// The sliders' readouts, then Z's and the phase's.
 const kReadouts = kModel.sliders.map((slider) => slider.readoutId).concat([1011, 1012]);
 const kAbout = 1024;
 const kClose = 2;
