@@ -143,7 +143,6 @@ async function Situation() {
     menu: !document.getElementById("window-menu").hidden,
     closed: document.getElementById("main").hidden,
     focus: document.activeElement ? document.activeElement.id : "",
-    focusTag: document.activeElement ? document.activeElement.tagName : "",
   }));
 }
 
