@@ -1,7 +1,13 @@
 // A long run of the main dialog under seeded random user actions: slider keys, drags, clicks and
 // wheel turns, clicks and keys on every button, the source mode flipped, the About box opened from
-// its button and from the window menu and closed in every way. After every action the window must
-// show exactly what the engine holds, and it must hold no more than it did before.
+// its button and from the window menu and closed in every way, the mouse over the plot, Copy Plot
+// by its key and from the window menu. After every action the window must show exactly what the
+// engine holds, and it must hold no more than it did before.
+//
+// The test run makes 20,000 actions on the offscreen platform. scripts/soak.sh runs the same
+// session far longer on a real X server (Xvfb, the xcb platform), with SINORA_SOAK_ACTIONS and
+// SINORA_SOAK_SEED; every thousand actions it also compares the plot as the X server holds it with
+// the engine's composite, and prints the process's resident memory.
 
 // Declares QPixmapCache::totalUsed(), which Qt exports for the tests of its cache.
 #define Q_TEST_QPIXMAPCACHE
@@ -21,13 +27,17 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
@@ -58,9 +68,16 @@ namespace {
 // library's distributions, whose results are not.
 constexpr std::uint32_t kSeed = 20'060'006;
 constexpr int kActionCount = 20'000;
+// Every so many actions the screen's pixels and the resident memory are read.
+constexpr int kCheckpointActions = 1'000;
 // The heap is measured after this many actions and again at the end. By then the caches that Qt
 // fills as the actions go (the style's pictures of each state of each control, glyphs) are full.
 constexpr int kWarmUpActions = 8'000;
+// What the resident memory may grow by after the warm-up: the heap's allowance and what the C
+// library's arenas may hold back of it in pages, the X server's shared images, the stacks and
+// caches that Qt touches now and then. A leak of a swatch picture at each switch of the source
+// mode comes to megabytes within the first ten thousand actions after the warm-up.
+constexpr std::size_t kResidentSlack = 4 * 1024 * 1024;
 // What the heap may grow by after the warm-up: a fixed slack for what is in flight when it is
 // measured, and kWindowMenuBytes for each showing of the window menu. The offscreen platform keeps
 // an entry for every window it has shown, for as long as the window's backing store lives, and
@@ -184,6 +201,37 @@ constexpr std::array<Key, 5> kBlockedKeys{{
 #endif
 }
 
+// The process's resident memory (VmRSS) in bytes, 0 where the system does not tell it.
+[[nodiscard]] std::size_t ResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toULongLong() * 1024;
+    }
+    return 0;
+}
+
+// The count of actions and the seed: the test's own, or those that SINORA_SOAK_ACTIONS and
+// SINORA_SOAK_SEED give, to soak for longer or to replay another run.
+struct Run {
+    int nActions = kActionCount;
+    std::uint32_t nSeed = kSeed;
+};
+
+[[nodiscard]] Run RunFromEnvironment()
+{
+    Run run;
+    bool bOk = false;
+    if (const int nActions = qEnvironmentVariableIntValue("SINORA_SOAK_ACTIONS", &bOk); bOk && nActions > 0)
+        run.nActions = nActions;
+    if (const uint nSeed = qEnvironmentVariable("SINORA_SOAK_SEED").toUInt(&bOk); bOk)
+        run.nSeed = nSeed;
+    return run;
+}
+
 // While it lives, drops the two notices by which the offscreen platform says that it can neither
 // raise a window nor grab the keyboard: it gives one each time a dialog or a menu opens, and the
 // run opens thousands, more than Qt Test prints. Every other message goes on to Qt Test.
@@ -226,6 +274,8 @@ public:
     {
         m_dlg.Create();
         m_dlg.show();
+        // Without a window manager (a bare X server) nothing activates a window but the program.
+        m_dlg.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m_dlg));
         m_nTopLevels = QApplication::topLevelWidgets().size();
         // The face of the dialog: points where a click reaches no control.
@@ -243,7 +293,7 @@ public:
         int nWeight; // how often it is drawn, against the sum of all weights
         void (CSoak::*pAct)();
     };
-    static constexpr std::size_t kKindCount = 17;
+    static constexpr std::size_t kKindCount = 19;
     static const std::array<Kind, kKindCount> s_kinds;
 
     // Makes one action of the kind given, or of a random kind; the text of the first fault it
@@ -351,6 +401,18 @@ public:
         return {};
     }
 
+    // The same for the window's pixels as its screen holds them: on a real X server, what the
+    // server was given to show.
+    [[nodiscard]] QString VerifyPlotOnScreen() const
+    {
+        const QImage screen = m_dlg.screen()->grabWindow(m_dlg.winId()).toImage();
+        if (screen.isNull())
+            return QStringLiteral("the screen gave no picture of the window");
+        if (QString szDifference = PlotDifference(screen, 1.0, ExpectedPlot(screen.format())); !szDifference.isEmpty())
+            return QStringLiteral("on the screen: ") + szDifference;
+        return {};
+    }
+
 private:
     [[nodiscard]] CTickSlider* Slider(const Component& component) const
     {
@@ -399,16 +461,22 @@ private:
         const auto* pWindow = dynamic_cast<const QImage*>(m_dlg.backingStore()->paintDevice());
         if (pWindow == nullptr)
             return QStringLiteral("the window has no pixels");
+        return PlotDifference(*pWindow, 1.0, ExpectedPlot(pWindow->format()));
+    }
+
+    // The engine's composite, and the cursor drawn over it the way the window draws it, into the
+    // same kind of pixels, while the mouse is over the plot.
+    [[nodiscard]] QImage ExpectedPlot(QImage::Format eFormat) const
+    {
         QImage expected = plot_copy::ImageOf(m_dlg.Plot());
         if (const std::optional<int> nColumn = m_dlg.CursorColumn()) {
-            // Drawn the way the window draws it, into the same kind of pixels.
-            expected = expected.convertToFormat(pWindow->format());
+            expected = expected.convertToFormat(eFormat);
             QPainter painter(&expected);
             CPlotCursor cursor;
             cursor.SetColumn(nColumn);
             cursor.Paint(painter, expected.rect(), 1.0, m_dlg.Plot(), m_dlg.font());
         }
-        return PlotDifference(*pWindow, 1.0, expected);
+        return expected;
     }
 
     // nLow to nHigh, both included.
@@ -610,6 +678,51 @@ private:
         QWidget* pFocus = m_dlg.focusWidget() != nullptr ? m_dlg.focusWidget() : &m_dlg;
         Describe(QStringLiteral("%1 from %2").arg(bBack ? "Shift+Tab" : "Tab", pFocus->metaObject()->className()));
         QTest::keyClick(pFocus, Qt::Key_Tab, bBack ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+
+    // The mouse moved over the plot, where the cursor follows it, and sometimes off it again.
+    void MouseOverPlot()
+    {
+        const int nMoves = Uniform(1, 5);
+        Describe(QStringLiteral("mouse over the plot"));
+        QPoint ptAt;
+        for (int i = 0; i < nMoves; ++i) {
+            ptAt = RandomPointIn(kPlotRect);
+            Append(QStringLiteral("to (%1, %2)").arg(ptAt.x()).arg(ptAt.y()));
+            QTest::mouseMove(Window(), ptAt);
+        }
+        if (Uniform(0, 2) == 0) {
+            ptAt = Pick(m_vecFace);
+            Append(QStringLiteral("off it to (%1, %2)").arg(ptAt.x()).arg(ptAt.y()));
+            QTest::mouseMove(Window(), ptAt);
+        }
+    }
+
+    // Copy Plot, by Ctrl+C on a control that has no use of its own for it, or from the window menu
+    // by its key: the clipboard then holds the engine's composite and table.
+    void CopyPlot()
+    {
+        QGuiApplication::clipboard()->clear();
+        if (Uniform(0, 1) == 0) {
+            const int nId = Pick(kPlainControls);
+            Describe(QStringLiteral("Copy Plot by Ctrl+C on %1").arg(NameOf(nId)));
+            Item(nId)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Item(nId), Qt::Key_C, Qt::ControlModifier);
+        } else {
+            Describe(QStringLiteral("Copy Plot from the window menu"));
+            OpenWindowMenu([](QMenu* pMenu) { QTest::keyClick(pMenu, Qt::Key_P); });
+            Reactivate();
+        }
+        const QMimeData* pHeld = QGuiApplication::clipboard()->mimeData();
+        if (pHeld == nullptr || !pHeld->hasImage() || !pHeld->hasText()) {
+            Fail(QStringLiteral("the clipboard holds no picture and table"));
+            return;
+        }
+        const QImage picture = qvariant_cast<QImage>(pHeld->imageData()).convertToFormat(QImage::Format_RGB32);
+        if (picture != plot_copy::ImageOf(m_dlg.Plot()).convertToFormat(QImage::Format_RGB32))
+            Fail(QStringLiteral("the picture on the clipboard is not the engine's composite"));
+        if (pHeld->text() != plot_copy::TableOf(m_dlg.Plot()))
+            Fail(QStringLiteral("the table on the clipboard is not the engine's"));
     }
 
     // The About box from its button, by a click or by Space.
@@ -850,6 +963,8 @@ const std::array<CSoak::Kind, CSoak::kKindCount> CSoak::s_kinds{{
     {"About from the window menu", 30, &CSoak::AboutByMenu},
     {"window menu dismissed", 15, &CSoak::MenuDismissed},
     {"readout menu", 10, &CSoak::ReadoutMenu},
+    {"mouse over the plot", 40, &CSoak::MouseOverPlot},
+    {"Copy Plot", 15, &CSoak::CopyPlot},
 }};
 
 } // namespace
@@ -909,51 +1024,84 @@ void TestSoak::leavesNoCopyOfTheAboutIconInThePixmapCache()
 
 void TestSoak::keepsTheWindowTrueToTheEngineThroughoutARandomSession()
 {
-    qInfo("seed %u, %d actions", kSeed, kActionCount);
+    const Run run = RunFromEnvironment();
+    qInfo("seed %u, %d actions, on the %s platform", run.nSeed, run.nActions, qPrintable(QGuiApplication::platformName()));
     const CPlatformNoticeFilter filter;
-    CSoak soak(kSeed);
+    CSoak soak(run.nSeed);
     if (QTest::currentTestFailed())
         return;
     const QString szAtStart = soak.VerifyWindow();
     QVERIFY2(szAtStart.isEmpty(), qPrintable(szAtStart));
+    const std::size_t nResidentAtStart = ResidentBytes();
+    qInfo("resident %zu KiB at the start", nResidentAtStart / 1024);
 
     QElapsedTimer timer;
     timer.start();
     std::size_t nHeapAfterWarmUp = 0;
+    std::size_t nResidentAfterWarmUp = 0;
+    std::size_t nResidentMost = 0;
     int nWindowMenusAfterWarmUp = 0;
-    for (int nAction = 0; nAction < kActionCount; ++nAction) {
+    int nScreenChecks = 0;
+    const auto failAt = [&run](int nAction, const QString& szAction, const QString& szFailure) {
+        return QStringLiteral("seed %1, action %2 (%3): %4").arg(run.nSeed).arg(nAction).arg(szAction, szFailure);
+    };
+    for (int nAction = 0; nAction < run.nActions; ++nAction) {
         // Every kind of action once first, whatever the draws give later.
         const auto nKind = static_cast<std::size_t>(nAction);
         const QString szFailure = soak.Step(nKind < CSoak::kKindCount ? std::optional(nKind) : std::nullopt);
         if (!szFailure.isEmpty() || QTest::currentTestFailed())
-            QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4")
-                                 .arg(kSeed)
-                                 .arg(nAction)
-                                 .arg(soak.Action(), szFailure.isEmpty() ? QStringLiteral("see above") : szFailure)));
+            QFAIL(qPrintable(failAt(nAction, soak.Action(), szFailure.isEmpty() ? QStringLiteral("see above") : szFailure)));
+        if ((nAction + 1) % kCheckpointActions != 0)
+            continue;
+        const QString szScreen = soak.VerifyPlotOnScreen();
+        if (!szScreen.isEmpty())
+            QFAIL(qPrintable(failAt(nAction, soak.Action(), szScreen)));
+        ++nScreenChecks;
+        const std::size_t nResident = ResidentBytes();
         if (nAction + 1 == kWarmUpActions) {
             nHeapAfterWarmUp = HeapBytesInUse();
+            nResidentAfterWarmUp = nResident;
             nWindowMenusAfterWarmUp = soak.WindowMenusShown();
         }
+        if (nAction + 1 > kWarmUpActions)
+            nResidentMost = std::max(nResidentMost, nResident);
+        qInfo("%7d actions, %6lld s: resident %zu KiB, heap %zu bytes", nAction + 1,
+              static_cast<long long>(timer.elapsed() / 1000), nResident / 1024, HeapBytesInUse());
     }
     const std::size_t nHeapAtEnd = HeapBytesInUse();
+    const std::size_t nResidentAtEnd = ResidentBytes();
     const std::size_t nAllowance =
         kHeapSlack + kWindowMenuBytes * static_cast<std::size_t>(soak.WindowMenusShown() - nWindowMenusAfterWarmUp);
 
     qInfo("%lld ms; heap %zu bytes after %d actions, %zu at the end, %zu allowed", static_cast<long long>(timer.elapsed()),
           nHeapAfterWarmUp, kWarmUpActions, nHeapAtEnd, nHeapAfterWarmUp + nAllowance);
+    qInfo("resident %zu KiB at the start, %zu after %d actions, at most %zu after that, %zu at the end, %zu allowed; "
+          "%d pictures of the screen equal to the engine's",
+          nResidentAtStart / 1024, nResidentAfterWarmUp / 1024, kWarmUpActions, nResidentMost / 1024, nResidentAtEnd / 1024,
+          (nResidentAfterWarmUp + kResidentSlack) / 1024, nScreenChecks);
     for (std::size_t nKind = 0; nKind < CSoak::kKindCount; ++nKind)
         qInfo("%6d %s", soak.KindCount(nKind), CSoak::s_kinds[nKind].szName);
     qInfo("%d source switches, %d About boxes, %d window menus, %d readout menus, %d actions on a slider at an end, "
           "%d slider ends reached",
           soak.SourceSwitches(), soak.AboutBoxesShown(), soak.WindowMenusShown(), soak.ReadoutMenusShown(),
           soak.ActionsAtTheEnds(), soak.SliderEndsSeen());
-    // The run did what it is meant to: each of these happened many times.
-    QVERIFY(soak.SourceSwitches() > 500);
-    QVERIFY(soak.AboutBoxesShown() > 500);
-    QVERIFY(soak.WindowMenusShown() > 500);
-    QVERIFY(soak.ActionsAtTheEnds() > 500);
+    // The run did what it is meant to: each of these happened many times, 500 times in the test's
+    // own run and as often for each 20,000 actions of another.
+    const int nMany = static_cast<int>(500LL * run.nActions / kActionCount);
+    QVERIFY(soak.SourceSwitches() > nMany);
+    QVERIFY(soak.AboutBoxesShown() > nMany);
+    QVERIFY(soak.WindowMenusShown() > nMany);
+    QVERIFY(soak.ActionsAtTheEnds() > nMany);
+    if (run.nActions <= kWarmUpActions)
+        QSKIP("a run this short ends before the warm-up: nothing to compare its memory with");
     QVERIFY2(nHeapAtEnd <= nHeapAfterWarmUp + nAllowance,
              qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(static_cast<qint64>(nHeapAtEnd - nHeapAfterWarmUp))));
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizer holds freed memory back for a while, so there the heap's own count serves.
+    QVERIFY2(nResidentMost <= nResidentAfterWarmUp + kResidentSlack,
+             qPrintable(QStringLiteral("the resident memory grew by %1 KiB")
+                            .arg(static_cast<qint64>(nResidentMost - nResidentAfterWarmUp) / 1024)));
+#endif
 }
 
 QTEST_MAIN(TestSoak)

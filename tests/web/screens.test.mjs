@@ -313,6 +313,25 @@ describe("the page on phones, tablets and desktops", () => {
       await page.close();
     });
   }
+
+  // Found by the soak (tests/web/soak.mjs): every making of the layers left a listener behind on a
+  // new query of the screen's ratio, so a window dragged narrower and wider, which makes them
+  // again at each step, held one more each time.
+  test("a column resized again and again holds no more listeners than it started with", async () => {
+    const page = await OpenPage(chromium.browser, { width: 390, height: 844, nScale: 1, touch: false, szScheme: "light" });
+    const client = await page.createCDPSession();
+    await client.send("Performance.enable");
+    const Listeners = async () => {
+      await client.send("HeapProfiler.collectGarbage");
+      const { metrics } = await client.send("Performance.getMetrics");
+      return metrics.find((metric) => metric.name === "JSEventListeners").value;
+    };
+    const nAtStart = await Listeners();
+    for (let i = 0; i < 20; ++i)
+      await page.setViewport({ width: 380 + (i % 2) * 20, height: 844, deviceScaleFactor: 1 });
+    assert.equal(await Listeners(), nAtStart, "listeners after 20 resizes");
+    await page.close();
+  });
 });
 
 // Firefox through the same library: the phone (by its width, since Firefox cannot be made a touch

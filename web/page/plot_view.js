@@ -15,6 +15,16 @@ function PlotView(engine, canvas, onRatioChange) {
   let image = null;
   // The ratio the layers were made for; 0 while there are none.
   let dRatio = 0;
+  // The query that tells when the screen's ratio leaves dRatio; one at a time, or every making of
+  // the layers (each resize of the column) would leave another listener behind.
+  let ratioQuery = null;
+  function WatchRatio() {
+    if (ratioQuery)
+      ratioQuery.removeEventListener("change", onRatioChange);
+    ratioQuery = dRatio === 0 ? null : window.matchMedia("(resolution: " + dRatio + "dppx)");
+    if (ratioQuery)
+      ratioQuery.addEventListener("change", onRatioChange, { once: true });
+  }
 
   // Puts the composite into the canvas, its bytes read where the engine wrote them, and the cursor
   // over it, read from the same layers.
@@ -50,7 +60,7 @@ function PlotView(engine, canvas, onRatioChange) {
     overlay.style.width = canvas.style.width;
     overlay.style.height = canvas.style.height;
     Paint();
-    window.matchMedia("(resolution: " + dRatio + "dppx)").addEventListener("change", onRatioChange, { once: true });
+    WatchRatio();
     return true;
   }
 
@@ -72,6 +82,7 @@ function PlotView(engine, canvas, onRatioChange) {
     cursor.Paint(dRatio);
     image = null;
     dRatio = 0;
+    WatchRatio();
   }
 
   // The cursor at a pointer's place; a finger dragged past the plot's edge reads its edge.
