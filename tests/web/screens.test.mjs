@@ -317,8 +317,11 @@ describe("the page on phones, tablets and desktops", () => {
   // Found by the soak (tests/web/soak.mjs): every making of the layers left a listener behind on a
   // new query of the screen's ratio, so a window dragged narrower and wider, which makes them
   // again at each step, held one more each time.
+  // The count is the renderer's: the page has a browser context, and so a renderer, of its own, so
+  // that the other tests' pages, closed or not, count nothing.
   test("a column resized again and again holds no more listeners than it started with", async () => {
-    const page = await OpenPage(chromium.browser, { width: 390, height: 844, nScale: 1, touch: false, szScheme: "light" });
+    const context = await chromium.browser.createBrowserContext();
+    const page = await OpenPage(context, { width: 390, height: 844, nScale: 1, touch: false, szScheme: "light" });
     const client = await page.createCDPSession();
     await client.send("Performance.enable");
     const Listeners = async () => {
@@ -329,8 +332,10 @@ describe("the page on phones, tablets and desktops", () => {
     const nAtStart = await Listeners();
     for (let i = 0; i < 20; ++i)
       await page.setViewport({ width: 380 + (i % 2) * 20, height: 844, deviceScaleFactor: 1 });
+    // A browser tells of a resize in the next frame.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     assert.equal(await Listeners(), nAtStart, "listeners after 20 resizes");
-    await page.close();
+    await context.close();
   });
 });
 
