@@ -28,9 +28,10 @@ XDOTOOL = ARGS[1] if len(ARGS) > 1 else "xdotool"
 RECORD = "--record" in sys.argv
 
 # How long Orca's log must stay unchanged for Orca to count as quiet, and the most any one step may
-# take to fall quiet (a slow, loaded machine included).
+# take to fall quiet: on a loaded machine Qt may wait the whole D-Bus timeout (25 s) for Orca's
+# answer to a key before the program gets the key.
 QUIET_SECONDS = 0.7
-STEP_LIMIT_SECONDS = 30.0
+STEP_LIMIT_SECONDS = 60.0
 
 SPEECH_CONF = """LogLevel 1
 LogDir "{log_dir}"
@@ -127,20 +128,22 @@ class OrcaDesktop(Session):
         except OSError:
             return 0
 
-    def read_log(self):
+    def read_log(self, end=None):
+        """The log from where the last heard() stopped, to its end or to the byte offset given."""
         try:
-            with open(self.log_path, errors="replace") as log:
+            with open(self.log_path, "rb") as log:
                 log.seek(self.read_at)
-                return log.read()
+                return log.read(-1 if end is None else max(0, end - self.read_at)).decode(errors="replace")
         except OSError:
             return ""
 
-    def peek(self):
-        """The utterances logged since the last heard(), without taking them. Orca's echo of the
-        keys pressed is left out: it says what the user did, not what the program showed."""
+    def peek(self, text=None):
+        """The utterances logged since the last heard() (or in the text given), without taking
+        them. Orca's echo of the keys pressed is left out: it says what the user did, not what the
+        program showed."""
         utterances = []
         echo = False
-        for line in self.read_log().splitlines():
+        for line in (self.read_log() if text is None else text).splitlines():
             if "DEFAULT: Presenting keyboard event" in line:
                 echo = True
             match = re.search(r" - SPEECH OUTPUT: '(.*)' ?(?:\{.*\})?$", line)
@@ -150,10 +153,15 @@ class OrcaDesktop(Session):
                 echo = False
         return utterances
 
-    def quiet(self, text):
-        """Whether Orca has handled every event it queued in the log text, and every key release."""
-        return (text.count("EVENT MANAGER: Queueing") <= text.count("EVENT MANAGER: Dequeued") and
-                text.count("PROCESS ATSPI_KEY_PRESSED_EVENT") <= text.count("PROCESS ATSPI_KEY_RELEASED_EVENT"))
+    @staticmethod
+    def waiting(text):
+        """What Orca has still to handle by the log text: the events it queued and neither handled
+        nor dropped (when more than 50 wait, Orca counts a flood and drops all but the ones it
+        needs, logging only how many), and the keys pressed whose release it has not handled."""
+        pruned = sum(int(count) for count in re.findall(r"EVENT MANAGER: (\d+) events pruned", text))
+        events = text.count("EVENT MANAGER: Queueing") - text.count("EVENT MANAGER: Dequeued") - pruned
+        keys = text.count("PROCESS ATSPI_KEY_PRESSED_EVENT") - text.count("PROCESS ATSPI_KEY_RELEASED_EVENT")
+        return events, keys
 
     def heard(self, releases=0):
         """Waits until Orca has handled the releases of as many keys as given, then until its log has
@@ -163,18 +171,29 @@ class OrcaDesktop(Session):
         size, since = self.log_size(), time.monotonic()
         while True:
             if time.monotonic() > deadline:
-                raise DesktopTimeout("Orca did not fall quiet")
+                raise DesktopTimeout(self.why_not_quiet(releases, time.monotonic() - since))
             time.sleep(0.05)
             now = self.log_size()
             if now != size:
                 size, since = now, time.monotonic()
             elif time.monotonic() - since >= QUIET_SECONDS:
-                text = self.read_log()
-                if text.count("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT") >= releases and self.quiet(text):
+                # Up to the size seen unchanged: what Orca writes after it belongs to the next step.
+                text = self.read_log(size)
+                if (text.count("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT") >= releases and
+                        all(count <= 0 for count in self.waiting(text))):
                     break
-        utterances = self.peek()
         self.read_at = size
-        return utterances
+        return self.peek(text)
+
+    def why_not_quiet(self, releases, still_for):
+        """The timeout's message: what Orca was still doing, and the end of its log since the last
+        step, so that a failure on a machine nobody watches can be understood from its output."""
+        text = self.read_log()
+        events, keys = self.waiting(text)
+        tail = "\n".join(text.splitlines()[-40:])
+        return ("Orca did not fall quiet: its log unchanged for {:.1f} s, {} events and {} keys not handled, "
+                "{} of {} key releases handled; the log's last lines:\n{}").format(
+                    still_for, events, keys, text.count("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"), releases, tail)
 
     def key(self, *keys):
         """Presses the keys, one after the other, each heard out before the next; returns what

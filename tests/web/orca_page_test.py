@@ -16,7 +16,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_desktop  # noqa: E402  (also makes tests/ui importable)
-from orca_test import OrcaDesktop, wait_for  # noqa: E402
+from orca_test import SESSION_ATTEMPTS, DesktopTimeout, OrcaDesktop, wait_for  # noqa: E402
 
 RECORD = "--record" in sys.argv
 TITLE = "Sinora - Tervane"
@@ -110,8 +110,8 @@ class PageReader:
         try:
             wait_for(lambda: any(TITLE in u or "slider" in u for u in desktop.peek()), "Orca to read the page",
                      timeout=60)
-        except RuntimeError as error:
-            raise RuntimeError("%s; Orca said %r" % (error, desktop.peek())) from None
+        except DesktopTimeout as error:
+            raise DesktopTimeout("%s; Orca said %r" % (error, desktop.peek())) from None
         self.opening = desktop.heard()
         # The page focuses the R slider as it starts, but the window may not have the keys yet:
         # Tab round to the slider, which also puts Orca in its focus mode.
@@ -160,7 +160,14 @@ class TestWhatOrcaSaysOfThePage(unittest.TestCase):
                     self.assertEqual(said, wanted)
                 for text in wanted if isinstance(wanted, set) else ():
                     self.assertEqual(sum(text in u for u in said), 1, "%r heard once in %r" % (text, said))
-        run(check)
+        for attempt in range(1, SESSION_ATTEMPTS + 1):
+            try:
+                run(check)
+                break
+            except DesktopTimeout as error:
+                if attempt == SESSION_ATTEMPTS:
+                    raise
+                print("starting the desktop afresh:", error, file=sys.stderr)
 
 
 if __name__ == "__main__":
