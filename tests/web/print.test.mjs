@@ -1,6 +1,7 @@
 // The page printed (the browser's Print, here to PDF through the DevTools protocol, which starts
-// printing as the Print command does): on A4 and on Letter, one page that holds the plot as the
-// native engine draws it at the print ratio, pixel for pixel, the readouts between their labels,
+// printing as the Print command does, with the page's beforeprint): on A4 and on Letter, one page
+// that holds the plot as the native engine draws it at the print ratio, pixel for pixel (within the
+// level that the PDF's colour profile moves a colour by), the readouts between their labels,
 // the source and the scale, the legend of the shown traces only and the link to the state, and
 // none of the window's sliders, buttons or menu; the window on screen stays as it was. The PDF is
 // read with Debian's poppler tools: its text, its page count and size, and its images as stored.
@@ -11,11 +12,15 @@ import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSyn
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { LaunchChromium, PageUrl } from "./browser.mjs";
-import { Expect } from "./expect.mjs";
-import { kModel, ReadLink, Reference } from "./reference.mjs";
+import { CanvasPixels, FirstDifference, kModel, ReadLink, Reference } from "./reference.mjs";
 
 // A state away from the start in every field the sheet prints, as a worksheet would link it.
 const kLinkText = "r=2.2&l=1&c=0.47&src=i&scale=10&show=vin,vr,vl";
+// The screens printed from: the window's layout, and a phone's one column at a device scale of 3.
+const kScreens = [
+  ["a desktop", { width: 800, height: 600, deviceScaleFactor: 1 }],
+  ["a phone", { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+];
 // Paper as PDF points (1/72 inch), portrait; the browser rounds A4 to its own units, within a point.
 const kPapers = [
   ["A4", [595.28, 841.89]],
@@ -47,8 +52,8 @@ function ReadPdf(szFile, szFolder) {
   return { nPages, size, szText, images };
 }
 
-// The RGB pixels of a binary PPM (P6) file, as pdfimages writes an image without an encoding of its
-// own; null for another kind of file.
+// The RGB pixels of a binary PPM (P6) file, as pdfimages writes an RGB image; null for another kind
+// of file.
 function PpmPixels(file) {
   const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(file.subarray(0, 32).toString("latin1"));
   return header ? file.subarray(header[0].length) : null;
@@ -118,62 +123,102 @@ after(async () => {
   rmSync(szFolder, { recursive: true, force: true });
 });
 
-test("the page prints on one page of A4 and of Letter: the plot at the print ratio, the values, the legend and the link", async () => {
-  const { state, problems } = ReadLink(kLinkText);
-  assert.deepEqual(problems, [], "the link reads whole");
-  const reference = Reference(state, kModel.plot.width, kModel.plot.height, kModel.plot.printRatio);
-  const szLink = `${PageUrl()}#${reference.stateText}`;
+// The plot on screen against the native engine's for the state, at the canvas's size in CSS pixels
+// and the screen's ratio.
+async function ExpectScreenPlot(page, state, dRatio, szStep) {
+  const size = await page.evaluate(() => {
+    const rc = document.getElementById("plot").getBoundingClientRect();
+    return [rc.width, rc.height];
+  });
+  const shown = await CanvasPixels(page);
+  const reference = Reference(state, size[0], size[1], dRatio);
+  assert.deepEqual([shown.width, shown.height], [reference.width, reference.height], `${szStep}: the canvas's size`);
+  assert.ok(shown.pixels.equals(reference.pixels),
+            `${szStep}: the canvas differs from the native composite, ${FirstDifference(shown.pixels, reference.pixels, reference.width)}`);
+}
+
+for (const [szScreen, viewport] of kScreens) {
+  test(`the page on ${szScreen} prints one page of A4 and of Letter: the plot at the print ratio, the values, ` +
+       "the legend and the link", async () => {
+    const { state, problems } = ReadLink(kLinkText);
+    assert.deepEqual(problems, [], "the link reads whole");
+    const reference = Reference(state, kModel.plot.width, kModel.plot.height, kModel.plot.printRatio);
+    const szLink = `${PageUrl()}#${reference.stateText}`;
+    const page = await chromium.browser.newPage();
+    await page.setViewport(viewport);
+    await page.goto(`${PageUrl()}#${kLinkText}`);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === "true", { timeout: 10000 });
+    const texts = await WindowTexts(page);
+
+    // What the sheet must say, and what it must not: the window's controls and its menu.
+    const expected = [
+      texts.caption,
+      ...texts.readoutLabels.map(([szName, szUnit], i) => `${szName} ${reference.readouts[i]} ${szUnit}`),
+      ...texts.groups.map((group) => `${group.title}: ${group.radios.find((radio) => radio.checked).text}`),
+      ...texts.traces.filter((trace) => trace.shown).map((trace) => trace.name),
+    ];
+    const unexpected = [
+      ...texts.groups.flatMap((group) => group.radios.filter((radio) => !radio.checked).map((radio) => radio.text)),
+      ...texts.traces.filter((trace) => !trace.shown).map((trace) => trace.name),
+      ...texts.sliders,
+      ...texts.buttons,
+      ...Object.values(kModel.menu).map((szEntry) => szEntry.replace("&", "")),
+    ];
+    assert.ok(expected.length >= 10 && unexpected.length >= 10, "the state shows some traces and hides others");
+
+    for (const [szPaper, size] of kPapers) {
+      const szFile = join(szFolder, `${szScreen} ${szPaper}.pdf`);
+      writeFileSync(szFile, await page.pdf({ format: szPaper }));
+      const szImages = join(szFolder, `${szScreen} ${szPaper}`);
+      mkdirSync(szImages);
+      const pdf = ReadPdf(szFile, szImages);
+      assert.equal(pdf.nPages, 1, `${szScreen}, ${szPaper}: one page`);
+      pdf.size.forEach((d, i) => assert.ok(Math.abs(d - size[i]) < 1, `${szScreen}, ${szPaper}: the page's size, ${pdf.size}`));
+      for (const szWanted of expected)
+        assert.ok(pdf.szText.includes(szWanted), `${szScreen}, ${szPaper}: the sheet says "${szWanted}": ${pdf.szText}`);
+      for (const szUnwanted of unexpected)
+        assert.ok(!HoldsWord(pdf.szText, szUnwanted), `${szScreen}, ${szPaper}: the sheet does not say "${szUnwanted}": ${pdf.szText}`);
+      // The link, which may wrap at the page's edge.
+      assert.ok(pdf.szText.replace(/ /g, "").includes(szLink), `${szScreen}, ${szPaper}: the link ${szLink}: ${pdf.szText}`);
+
+      // The plot: the native engine's pixels at the print ratio, printed at its size in the window.
+      const plots = pdf.images.filter((image) => image.width === reference.width && image.height === reference.height);
+      assert.equal(plots.length, 1, `${szScreen}, ${szPaper}: one image of the plot at the print ratio, among ` +
+                   JSON.stringify(pdf.images.map((image) => [image.width, image.height])));
+      const [plot] = plots;
+      plot.ppi.forEach((nPpi) => assert.ok(Math.abs(nPpi - 96 * kModel.plot.printRatio) <= 1,
+                                           `${szScreen}, ${szPaper}: the plot printed at ${plot.ppi} dots an inch`));
+      const pixels = PpmPixels(plot.file);
+      assert.ok(pixels, `${szScreen}, ${szPaper}: the plot as pdfimages writes it, a PPM`);
+      const szDiffer = PrintedDifference(pixels, reference.pixels, reference.width);
+      assert.equal(szDiffer, null, `${szScreen}, ${szPaper}: the plot differs from the native composite: ${szDiffer}`);
+    }
+
+    // The window on screen is as it was, and goes on at the screen's ratio.
+    await ExpectScreenPlot(page, state, viewport.deviceScaleFactor, `${szScreen}, after printing`);
+    const [slider] = kModel.sliders;
+    await page.focus(`#c${slider.id}`);
+    await page.keyboard.press("ArrowRight");
+    const positions = state.positions.map((nPosition, i) => (i === slider.index ? nPosition + slider.lineStep : nPosition));
+    await ExpectScreenPlot(page, { ...state, positions }, viewport.deviceScaleFactor, `${szScreen}, a slider moved after printing`);
+    await page.close();
+  });
+}
+
+test("the page printed once the program has ended says that it has, and nothing else", async () => {
   const page = await chromium.browser.newPage();
   await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
   await page.goto(`${PageUrl()}#${kLinkText}`);
   await page.waitForFunction(() => document.documentElement.dataset.ready === "true", { timeout: 10000 });
-  const texts = await WindowTexts(page);
-
-  // What the sheet must say, and what it must not: the window's controls and its menu.
-  const expected = [
-    texts.caption,
-    ...texts.readoutLabels.map(([szName, szUnit], i) => `${szName} ${reference.readouts[i]} ${szUnit}`),
-    ...texts.groups.map((group) => `${group.title}: ${group.radios.find((radio) => radio.checked).text}`),
-    ...texts.traces.filter((trace) => trace.shown).map((trace) => trace.name),
-  ];
-  const unexpected = [
-    ...texts.groups.flatMap((group) => group.radios.filter((radio) => !radio.checked).map((radio) => radio.text)),
-    ...texts.traces.filter((trace) => !trace.shown).map((trace) => trace.name),
-    ...texts.sliders,
-    ...texts.buttons,
-    ...Object.values(kModel.menu).map((szEntry) => szEntry.replace("&", "")),
-  ];
-  assert.ok(expected.length >= 10 && unexpected.length >= 10, "the state shows some traces and hides others");
-
-  for (const [szPaper, size] of kPapers) {
-    const szFile = join(szFolder, `${szPaper}.pdf`);
-    writeFileSync(szFile, await page.pdf({ format: szPaper }));
-    const szImages = join(szFolder, szPaper);
-    mkdirSync(szImages);
-    const pdf = ReadPdf(szFile, szImages);
-    assert.equal(pdf.nPages, 1, `${szPaper}: one page`);
-    pdf.size.forEach((d, i) => assert.ok(Math.abs(d - size[i]) < 1, `${szPaper}: the page's size, ${pdf.size}`));
-    for (const szWanted of expected)
-      assert.ok(pdf.szText.includes(szWanted), `${szPaper}: the sheet says "${szWanted}": ${pdf.szText}`);
-    for (const szUnwanted of unexpected)
-      assert.ok(!HoldsWord(pdf.szText, szUnwanted), `${szPaper}: the sheet does not say "${szUnwanted}": ${pdf.szText}`);
-    // The link, which may wrap at the page's edge.
-    assert.ok(pdf.szText.replace(/ /g, "").includes(szLink), `${szPaper}: the link ${szLink}: ${pdf.szText}`);
-
-    // The plot: the native engine's pixels at the print ratio, printed at its size in the window.
-    const plots = pdf.images.filter((image) => image.width === reference.width && image.height === reference.height);
-    assert.equal(plots.length, 1, `${szPaper}: one image of the plot at the print ratio, among ` +
-                 JSON.stringify(pdf.images.map((image) => [image.width, image.height])));
-    const [plot] = plots;
-    plot.ppi.forEach((nPpi) => assert.ok(Math.abs(nPpi - 96 * kModel.plot.printRatio) <= 1,
-                                         `${szPaper}: the plot printed at ${plot.ppi} dots an inch`));
-    const pixels = PpmPixels(plot.file);
-    assert.ok(pixels, `${szPaper}: the plot as pdfimages writes it, a PPM`);
-    const szDiffer = PrintedDifference(pixels, reference.pixels, reference.width);
-    assert.equal(szDiffer, null, `${szPaper}: the plot differs from the native composite: ${szDiffer}`);
-  }
-
-  // The window on screen is as it was, its plot at the screen's ratio.
-  await Expect(page, state, 1, "after printing");
+  await page.click(`#c${await page.evaluate(() => kResource.IDCANCEL)}`);
+  const szSaid = await page.evaluate(() => document.querySelector("#closed p").textContent);
+  const szFile = join(szFolder, "closed.pdf");
+  writeFileSync(szFile, await page.pdf({ format: "A4" }));
+  const szImages = join(szFolder, "closed");
+  mkdirSync(szImages);
+  const pdf = ReadPdf(szFile, szImages);
+  assert.equal(pdf.nPages, 1, "one page");
+  assert.equal(pdf.szText, szSaid, "the page says that the program has ended, without its button");
+  assert.equal(pdf.images.length, 0, "no plot, no legend");
   await page.close();
 });

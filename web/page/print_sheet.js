@@ -10,7 +10,6 @@ function PrintSheet(plot, link) {
   const mainWindow = document.getElementById("main");
   const sheet = document.createElement("section");
   sheet.id = "print-sheet";
-  sheet.setAttribute("aria-hidden", "true");
   document.body.append(sheet);
   const plotCanvas = document.createElement("canvas");
   plotCanvas.id = "print-plot";
