@@ -1,5 +1,6 @@
-// The page printed (the browser's Print, here to PDF through the DevTools protocol, which starts
-// printing as the Print command does, with the page's beforeprint): on A4 and on Letter, one page
+// The page printed (the browser's Print, here to PDF through Chromium's DevTools protocol and
+// Firefox's WebDriver BiDi, which start printing as the Print command does, with the page's
+// beforeprint): on A4 and on Letter, one page
 // that holds the plot as the native engine draws it at the print ratio, pixel for pixel (within the
 // level that the PDF's colour profile moves a colour by), the readouts between their labels,
 // the source and the scale, the legend of the shown traces only and the link to the state, and
@@ -11,15 +12,17 @@ import { spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { LaunchChromium, PageUrl } from "./browser.mjs";
+import { LaunchChromium, LaunchFirefox, PageUrl } from "./browser.mjs";
 import { CanvasPixels, FirstDifference, kModel, ReadLink, Reference } from "./reference.mjs";
 
 // A state away from the start in every field the sheet prints, as a worksheet would link it.
 const kLinkText = "r=2.2&l=1&c=0.47&src=i&scale=10&show=vin,vr,vl";
-// The screens printed from: the window's layout, and a phone's one column at a device scale of 3.
+// The screens printed from, and the browser: the window's layout in Chromium and Firefox ESR, and a
+// phone's one column at a device scale of 3 (Firefox cannot be made a touch screen).
 const kScreens = [
-  ["a desktop", { width: 800, height: 600, deviceScaleFactor: 1 }],
-  ["a phone", { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+  ["Chromium on a desktop", "chromium", { width: 800, height: 600, deviceScaleFactor: 1 }],
+  ["Chromium on a phone", "chromium", { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+  ["Firefox ESR on a desktop", "firefox", { width: 800, height: 600, deviceScaleFactor: 1 }],
 ];
 // Paper as PDF points (1/72 inch), portrait; the browser rounds A4 to its own units, within a point.
 const kPapers = [
@@ -34,7 +37,8 @@ function Run(szTool, args) {
 }
 
 // The PDF's pages, each page's size in points, its text with every run of white space one space,
-// and its images as pdfimages lists them (size and dots per inch) with their pixels as stored.
+// and its images as pdfimages lists them (size, colour space and dots per inch) with their pixels as
+// stored.
 function ReadPdf(szFile, szFolder) {
   const info = Run("pdfinfo", [szFile]);
   const nPages = Number(/^Pages:\s+(\d+)/m.exec(info)[1]);
@@ -46,7 +50,7 @@ function ReadPdf(szFile, szFolder) {
   assert.equal(files.length, list.length, "an image file for each image listed");
   const images = list.map((szLine, i) => {
     const cells = szLine.trim().split(/\s+/);
-    return { width: Number(cells[3]), height: Number(cells[4]), ppi: [Number(cells[12]), Number(cells[13])],
+    return { width: Number(cells[3]), height: Number(cells[4]), color: cells[5], ppi: [Number(cells[12]), Number(cells[13])],
              file: readFileSync(join(szFolder, files[i])) };
   });
   return { nPages, size, szText, images };
@@ -59,13 +63,13 @@ function PpmPixels(file) {
   return header ? file.subarray(header[0].length) : null;
 }
 
-// Where the printed plot's RGB pixels are not the native composite's RGBA ones, or null. Chromium
-// stores a printed image in the colour space of an ICC profile that it writes for sRGB, whose
-// primaries, rounded to the profile's fixed point, move a saturated colour by a level ((0, 255, 0)
-// is stored as (1, 255, 0)). So each channel may lie a level from the native's, and each of the
-// native's colours must be stored as one colour throughout: a pixel of another colour, a line
-// moved or drawn with another pen, is a difference.
-function PrintedDifference(printed, native, nWidth) {
+// Where the printed plot's RGB pixels are not the native composite's RGBA ones, or null. An image
+// stored in plain RGB holds the pixels drawn. Chromium stores one in the colour space of an ICC
+// profile that it writes for sRGB, whose primaries, rounded to the profile's fixed point, move a
+// saturated colour by a level ((0, 255, 0) is stored as (1, 255, 0)): there each channel may lie
+// nLevels from the native's, and each of the native's colours must be stored as one colour
+// throughout, so that a pixel of another colour, a line moved or drawn with another pen, differs.
+function PrintedDifference(printed, native, nWidth, nLevels) {
   if (printed.length / 3 !== native.length / 4)
     return `${printed.length / 3} pixels, not ${native.length / 4}`;
   const stored = new Map();
@@ -74,7 +78,7 @@ function PrintedDifference(printed, native, nWidth) {
     const nNative = native.readUIntBE(4 * n, 3);
     const nPrinted = printed.readUIntBE(3 * n, 3);
     for (let i = 0; i < 3; ++i) {
-      if (Math.abs(printed[3 * n + i] - native[4 * n + i]) > 1)
+      if (Math.abs(printed[3 * n + i] - native[4 * n + i]) > nLevels)
         return `${szAt}, ${printed.subarray(3 * n, 3 * n + 3).join()} for ${native.subarray(4 * n, 4 * n + 3).join()}`;
     }
     if ((stored.get(nNative) ?? nPrinted) !== nPrinted)
@@ -112,14 +116,16 @@ function HoldsWord(szText, szWord) {
   return new RegExp(`(^|[^\\w.])${szEscaped}($|[^\\w.])`).test(szText);
 }
 
-let chromium;
+const browsers = {};
 let szFolder;
 before(async () => {
-  chromium = await LaunchChromium();
+  browsers.chromium = await LaunchChromium();
+  browsers.firefox = await LaunchFirefox();
   szFolder = mkdtempSync(join(tmpdir(), "sinora-print-"));
 });
 after(async () => {
-  await chromium.close();
+  await browsers.chromium.close();
+  await browsers.firefox.close();
   rmSync(szFolder, { recursive: true, force: true });
 });
 
@@ -137,14 +143,14 @@ async function ExpectScreenPlot(page, state, dRatio, szStep) {
             `${szStep}: the canvas differs from the native composite, ${FirstDifference(shown.pixels, reference.pixels, reference.width)}`);
 }
 
-for (const [szScreen, viewport] of kScreens) {
+for (const [szScreen, szBrowser, viewport] of kScreens) {
   test(`the page on ${szScreen} prints one page of A4 and of Letter: the plot at the print ratio, the values, ` +
        "the legend and the link", async () => {
     const { state, problems } = ReadLink(kLinkText);
     assert.deepEqual(problems, [], "the link reads whole");
     const reference = Reference(state, kModel.plot.width, kModel.plot.height, kModel.plot.printRatio);
     const szLink = `${PageUrl()}#${reference.stateText}`;
-    const page = await chromium.browser.newPage();
+    const page = await browsers[szBrowser].browser.newPage();
     await page.setViewport(viewport);
     await page.goto(`${PageUrl()}#${kLinkText}`);
     await page.waitForFunction(() => document.documentElement.dataset.ready === "true", { timeout: 10000 });
@@ -190,7 +196,8 @@ for (const [szScreen, viewport] of kScreens) {
                                            `${szScreen}, ${szPaper}: the plot printed at ${plot.ppi} dots an inch`));
       const pixels = PpmPixels(plot.file);
       assert.ok(pixels, `${szScreen}, ${szPaper}: the plot as pdfimages writes it, a PPM`);
-      const szDiffer = PrintedDifference(pixels, reference.pixels, reference.width);
+      assert.ok(["rgb", "icc"].includes(plot.color), `${szScreen}, ${szPaper}: the plot in RGB, not ${plot.color}`);
+      const szDiffer = PrintedDifference(pixels, reference.pixels, reference.width, plot.color === "icc" ? 1 : 0);
       assert.equal(szDiffer, null, `${szScreen}, ${szPaper}: the plot differs from the native composite: ${szDiffer}`);
     }
 
@@ -206,7 +213,7 @@ for (const [szScreen, viewport] of kScreens) {
 }
 
 test("the page printed once the program has ended says that it has, and nothing else", async () => {
-  const page = await chromium.browser.newPage();
+  const page = await browsers.chromium.browser.newPage();
   await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
   await page.goto(`${PageUrl()}#${kLinkText}`);
   await page.waitForFunction(() => document.documentElement.dataset.ready === "true", { timeout: 10000 });
