@@ -25,4 +25,9 @@ struct PlotResolution {
 // traces where they cross the line, which are what the label reads.
 inline constexpr int kCursorLabelGap = 8;
 
+// The ratio of device pixels to the window's pixels that a printed plot is drawn at: the plot
+// printed at its size in the window, a CSS pixel being 1/96 inch, then holds about 288 dots an
+// inch, as fine as paper shows, at a cost of nine times the screen's pixels.
+inline constexpr int kPrintRatio = 3;
+
 } // namespace model

@@ -4,11 +4,12 @@
 # npm library (puppeteer-core, which drives both browsers) with what it needs, exactly as pinned
 # in tests/web/package-lock.json; for the tests that read the page as a screen reader does, an X
 # server, an accessibility bus read through pyatspi, and the screen reader Orca with a window
-# manager and a speech server that speaks with espeak-ng. Safe to run again.
+# manager and a speech server that speaks with espeak-ng; poppler-utils to read what the page
+# prints to PDF. Safe to run again.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-packages=(chromium firefox-esr
+packages=(chromium firefox-esr poppler-utils
   xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
   orca openbox x11-utils speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libasound2)
 # A machine may have its own Node.js and npm in place of Debian's; either serves.

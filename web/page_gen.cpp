@@ -347,10 +347,10 @@ struct WindowHtml {
 }
 
 // The page's own script, in its parts, each file read before the one that uses it.
-constexpr std::array<std::string_view, 11> kScripts = {"layout.js",     "pictures.js",   "plot_cursor.js",
-                                                       "plot_view.js",  "plot_copy.js",  "state_link.js",
-                                                       "window_menu.js", "about_box.js", "announcer.js",
-                                                       "controls.js",   "sinora.js"};
+constexpr std::array<std::string_view, 12> kScripts = {"layout.js",      "pictures.js",    "plot_cursor.js",
+                                                       "plot_view.js",   "plot_copy.js",   "state_link.js",
+                                                       "window_menu.js", "about_box.js",   "announcer.js",
+                                                       "controls.js",    "print_sheet.js", "sinora.js"};
 
 [[nodiscard]] std::string Page()
 {
@@ -363,7 +363,7 @@ constexpr std::array<std::string_view, 11> kScripts = {"layout.js",     "picture
         << "<title>" << Escape(main.szCaption) << "</title>\n"
         << "<link rel=\"icon\" href=\"icon_" << IDR_MAINFRAME << "_32.png\">\n"
         << "<link rel=\"stylesheet\" href=\"sinora.css\">\n<link rel=\"stylesheet\" href=\"column.css\">\n"
-        << "<link rel=\"stylesheet\" href=\"column_layout.css\">\n"
+        << "<link rel=\"stylesheet\" href=\"column_layout.css\">\n<link rel=\"stylesheet\" href=\"print.css\">\n"
         << "</head>\n<body>\n"
         << "<div id=\"message\" role=\"alert\" hidden></div>\n"
         << "<noscript><div id=\"noscript\">Sinora runs in the browser with JavaScript and WebAssembly. "
@@ -703,7 +703,7 @@ private:
     std::ostringstream out;
     out << "// Written by sinora_pagegen from the front model (model/).\n\"use strict\";\nconst kModel = Object.freeze({\n"
         << "  plot: { width: " << rcFrame.cx - 2 * model::kPlotInset << ", height: " << rcFrame.cy - 2 * model::kPlotInset
-        << ", inset: " << model::kPlotInset << " },\n  sliders: [\n";
+        << ", inset: " << model::kPlotInset << ", printRatio: " << model::kPrintRatio << " },\n  sliders: [\n";
     for (std::size_t i = 0; i < model::kSliders.size(); ++i) {
         const model::SliderInfo& slider = model::kSliders[i];
         out << "    { index: " << i << ", id: " << slider.nSliderId << ", readoutId: " << slider.nReadoutId

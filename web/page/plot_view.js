@@ -139,9 +139,25 @@ function PlotView(engine, canvas, onRatioChange) {
       HideCursor();
   }, true);
 
+  // Draws the plot into target at the window's plot size and dPrintRatio device pixels to a pixel,
+  // through layers made for it, then makes the screen's again; false when either cannot be made.
+  function DrawForPrint(target, dPrintRatio) {
+    if (!Exists())
+      return false;
+    const bDrawn = engine._sinora_create(kModel.plot.width, kModel.plot.height, dPrintRatio) !== 0;
+    if (bDrawn) {
+      target.width = engine._sinora_width();
+      target.height = engine._sinora_height();
+      const pixels = new Uint8ClampedArray(engine.HEAPU8.buffer, engine._sinora_canvas_pixels(),
+                                           target.width * target.height * 4);
+      target.getContext("2d", { alpha: false }).putImageData(new ImageData(pixels, target.width, target.height), 0, 0);
+    }
+    return Create() && bDrawn;
+  }
+
   window.addEventListener("resize", onRatioChange);
   return {
-    Paint, Create, RatioChanged, Exists, Destroy,
+    Paint, Create, RatioChanged, Exists, Destroy, DrawForPrint,
     // The composite as a PNG at the canvas's resolution, without the cursor.
     Picture() {
       return new Promise((resolve, reject) => canvas.toBlob((blob) => (blob ? resolve(blob) : reject(

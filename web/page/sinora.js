@@ -162,6 +162,9 @@
     control(kResource.IDCANCEL).addEventListener("click", OnClose);
     byId("restart").addEventListener("click", () => window.location.replace(link.StartAddress()));
 
+    // The browser's Print prints a sheet of the plot, the values and the link in place of the window.
+    PrintSheet(plot, link);
+
     const copier = PlotCopy(engine, plot, ShowProblem);
     function OnCopyPlot() {
       if (plot.Exists())

@@ -71,6 +71,9 @@ function StateLink(engine, onProblem) {
       return link.href;
     },
 
+    // The address of now, with the state after its "#", as Copy Link copies it.
+    Address: LinkOfNow,
+
     async Copy() {
       const szLink = LinkOfNow();
       try {
