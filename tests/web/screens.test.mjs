@@ -309,8 +309,8 @@ describe("the page on phones, tablets and desktops", () => {
       const box = survey.window;
       assert.ok(box.left >= 0 && box.top >= 0 && box.right <= screen.width && box.bottom <= screen.height,
                 `the whole window in the viewport: ${JSON.stringify(box)}`);
-      assert.ok(box.width >= 0.9 * (screen.width - 32) || box.height >= 0.9 * (screen.height - 32),
-                `the window fills 90 % of the page's width or height within its margins: ${box.width} x ${box.height}`);
+      assert.ok(box.width >= 0.9 * screen.width || box.height >= 0.9 * screen.height,
+                `the window fills 90 % of the viewport's width or height: ${box.width} x ${box.height}`);
       if (dZoom !== null)
         assert.equal(Scaled(survey).dZoom, dZoom, "zoom");
     });
