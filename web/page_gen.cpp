@@ -19,6 +19,7 @@
 #include "model/start_state.h"
 #include "model/traces.h"
 #include "model/window_menu.h"
+#include "model/zoom.h"
 #include "res/dialog_template.h"
 #include "res/dialog_units.h"
 #include "res/resource.h"
@@ -692,6 +693,14 @@ private:
     return szOut + '"';
 }
 
+[[nodiscard]] std::string ZoomSteps()
+{
+    std::string szSteps;
+    for (const double dStep : model::kZoomSteps)
+        szSteps += (szSteps.empty() ? "" : ", ") + readout::ShortestText(dStep);
+    return szSteps;
+}
+
 // The front model's facts that the page's script needs, as data: it keeps none of its own.
 [[nodiscard]] std::string Model()
 {
@@ -733,6 +742,7 @@ private:
         << "  menu: { copyPlot: " << Quoted(model::kCopyPlotEntry) << ", copyLink: " << Quoted(model::kCopyLinkEntry)
         << ", close: " << Quoted(model::kCloseEntry)
         << ", about: " << Quoted(res::LoadString(IDS_ABOUTBOX)) << " },\n"
+        << "  zoomSteps: [" << ZoomSteps() << "],\n"
         << "  messages: { cannotDraw: " << Quoted(model::CannotDrawPlot("this browser")) << " },\n});\n";
     return out.str();
 }

@@ -11,7 +11,7 @@ import { CanvasPixels, FirstDifference, kModel, Reference, StartState } from "./
 
 const kLayouts = [
   { name: "phone upright", width: 390, height: 844, nScale: 3, touch: true, layout: "column" },
-  { name: "phone turned", width: 844, height: 390, nScale: 3, touch: true, layout: "column" },
+  { name: "phone turned", width: 844, height: 390, nScale: 3, touch: true, layout: "window" },
   { name: "smallest phone", width: 320, height: 640, nScale: 2, touch: true, layout: "column" },
   { name: "tablet", width: 820, height: 1180, nScale: 2, touch: true, layout: "column" },
   { name: "narrow window", width: 580, height: 800, nScale: 1, touch: false, layout: "column" },
@@ -98,9 +98,12 @@ async function ExpectPlot(page, state, szWhat) {
     const canvas = document.getElementById("plot");
     const rc = canvas.getBoundingClientRect();
     const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    return { width: rc.width, height: rc.height, ratio: devicePixelRatio, nHash: Hash(bytes) };
+    return { width: rc.width, height: rc.height, ratio: devicePixelRatio, nHash: Hash(bytes),
+             bWindow: document.documentElement.dataset.layout === "window" };
   }, Fnv.toString());
-  const reference = Reference(state, shown.width, shown.height, shown.ratio);
+  // In the window's layout the plot keeps the template's size, enlarged by the window's zoom.
+  const dZoom = shown.bWindow ? shown.width / kModel.plot.width : 1;
+  const reference = Reference(state, Math.round(shown.width / dZoom), Math.round(shown.height / dZoom), shown.ratio * dZoom);
   if (shown.nHash === Fnv(reference.pixels))
     return;
   const pixels = await CanvasPixels(page);

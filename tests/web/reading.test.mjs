@@ -389,9 +389,10 @@ describe("Copy Plot", () => {
   });
   after(() => server.close());
 
-  // Ctrl+C and the menu's entry, served and from disk, at scale 1 and 2, in another state.
+  // Ctrl+C and the menu's entry, served and from disk, at scale 1 and 2, in another state; Ctrl+C
+  // with the focus on a slider and after a click on the page around the window.
   for (const [szHow, szWhere, nRatio] of [["Ctrl+C", "served", 1], ["the menu", "served", 2], ["Ctrl+C", "from disk", 2],
-                                          ["the menu", "from disk", 1]]) {
+                                          ["the menu", "from disk", 1], ["Ctrl+C on the page around the window", "served", 1]]) {
     test(`by ${szHow}, ${szWhere}, at scale ${nRatio}: the composite as a PNG and the model's table`, async () => {
       const url = szWhere === "served" ? `${server.szOrigin}/` : PageUrl();
       const page = await OpenPage(chromium.browser, { url, nRatio });
@@ -406,8 +407,15 @@ describe("Copy Plot", () => {
       // The cursor shows, and stays out of the picture.
       const plot = await (await page.$("#plot")).boundingBox();
       await page.mouse.move(plot.x + 60, plot.y + 40);
-      if (szHow === "Ctrl+C") {
-        await page.focus(`#c${kModel.sliders[1].id}`);
+      if (szHow.startsWith("Ctrl+C")) {
+        if (szHow === "Ctrl+C") {
+          await page.focus(`#c${kModel.sliders[1].id}`);
+        } else {
+          // The page's margin, left of the window.
+          const window = await (await page.$("#main")).boundingBox();
+          await page.mouse.click(window.x / 2, window.y + window.height / 2);
+          assert.equal(await page.evaluate(() => document.activeElement === document.body), true, "the focus left the window");
+        }
         await page.keyboard.down("Control");
         await page.keyboard.press("c");
         await page.keyboard.up("Control");

@@ -111,7 +111,8 @@ async function Survey(page) {
       face: background(document.querySelector("#main .client")),
       pictures: [...document.querySelectorAll("#main img")].map((image) => {
         const r = image.getBoundingClientRect();
-        return { name: image.id || image.className, css: [r.width, r.height], natural: [image.naturalWidth, image.naturalHeight] };
+        return { name: image.id || image.className, css: [r.width, r.height], at: [r.left, r.top],
+                 natural: [image.naturalWidth, image.naturalHeight] };
       }),
       plot: (() => {
         const canvas = document.getElementById("plot");
@@ -119,9 +120,14 @@ async function Survey(page) {
         // What the frame leaves beside the plot, within its edge: its frame line on either side
         // and, in the column, less than a pixel that the plot's whole CSS pixels leave over.
         const nSpare = canvas.parentElement.getBoundingClientRect().width - 4 - r.width;
-        return { css: [r.width, r.height], device: [canvas.width, canvas.height], nSpare };
+        return { css: [r.width, r.height], at: [r.left, r.top], device: [canvas.width, canvas.height], nSpare };
       })(),
       ratio: window.devicePixelRatio,
+      zoom: parseFloat(getComputedStyle(document.getElementById("main")).zoom),
+      window: (() => {
+        const r = document.getElementById("main").getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+      })(),
     };
   });
 }
@@ -184,6 +190,29 @@ async function FocusRings(page) {
   return rings;
 }
 
+// Whether a picture's box covers whole device pixels, as many as it holds.
+function OnDevicePixels(picture, dRatio) {
+  for (const d of [...picture.at, ...picture.css].map((n) => n * dRatio))
+    // Within the browser's layout unit, 1/64 of a CSS pixel, which it snaps to the device pixel.
+    assert.ok(Math.abs(d - Math.round(d)) <= dRatio / 64 + 1e-9, `${picture.name} on whole device pixels: ${picture.at} ${picture.css} at ${dRatio}`);
+  assert.deepEqual(picture.css.map((n) => Math.round(n * dRatio)), picture.natural, `${picture.name} stretched`);
+}
+
+// How large the window is shown, and so the plot's size in the window's own CSS pixels and the device
+// pixels to each that it must be drawn at: in the window's layout its plot keeps the template's
+// size, enlarged by the zoom; in the column the plot is as wide as the column, at the screen's ratio.
+function Scaled(survey) {
+  if (survey.layout === "column")
+    return { dZoom: 1, plot: survey.plot.css, dRatio: survey.ratio };
+  // The plot's box stands on whole device pixels (OnDevicePixels), within one of its size at the zoom.
+  const dZoom = survey.zoom;
+  survey.plot.css.forEach((n, i) => {
+    const nTemplate = [kModel.plot.width, kModel.plot.height][i];
+    assert.ok(Math.abs(n - nTemplate * dZoom) <= 1 / survey.ratio, `the plot at zoom ${dZoom}: ${survey.plot.css}`);
+  });
+  return { dZoom, plot: [kModel.plot.width, kModel.plot.height], dRatio: survey.ratio * dZoom };
+}
+
 // Everything above on one screen.
 async function CheckScreen(browser, screen) {
   const page = await OpenPage(browser, screen);
@@ -208,20 +237,24 @@ async function CheckScreen(browser, screen) {
     assert.ok(Contrast(ink, survey.face) >= 4.5, `schematic ${ink} on ${survey.face}: ${Contrast(ink, survey.face).toFixed(2)}`);
   }
 
-  // Every picture holds one device pixel for each it covers, and is never enlarged.
-  for (const picture of survey.pictures) {
+  // Every picture holds one device pixel for each it covers, and is never enlarged; in the window's
+  // layout, which its zoom may put between device pixels, each stands exactly on as many device
+  // pixels as it holds.
+  for (const picture of [...survey.pictures, { name: "the plot", ...survey.plot, natural: survey.plot.device }]) {
     const expected = picture.css.map((n) => Math.round(n * screen.nScale));
     assert.deepEqual(picture.natural, expected, `${picture.name} at device resolution`);
+    if (survey.layout === "window")
+      OnDevicePixels(picture, screen.nScale);
   }
 
   // The plot: as many device pixels as it covers, never stretched, and the native engine's
-  // pixels for that size and ratio.
-  const [nCssWidth, nCssHeight] = survey.plot.css;
-  assert.ok(Number.isInteger(nCssWidth) && Number.isInteger(nCssHeight), `plot in whole CSS pixels: ${survey.plot.css}`);
-  assert.deepEqual(survey.plot.device, [Math.round(nCssWidth * screen.nScale), Math.round(nCssHeight * screen.nScale)],
-                   "plot at device resolution");
+  // pixels for its size in the window's CSS pixels and the ratio it is shown at.
+  const scaled = Scaled(survey);
+  const [nCssWidth, nCssHeight] = scaled.plot;
+  assert.ok(Number.isInteger(nCssWidth) && Number.isInteger(nCssHeight), `plot in whole CSS pixels: ${scaled.plot}`);
+  assert.deepEqual(survey.plot.device, survey.plot.css.map((n) => Math.round(n * screen.nScale)), "plot at device resolution");
   const shown = await CanvasPixels(page);
-  const reference = Reference(StartState(), nCssWidth, nCssHeight, screen.nScale);
+  const reference = Reference(StartState(), nCssWidth, nCssHeight, scaled.dRatio);
   assert.ok(shown.pixels.equals(reference.pixels), `plot differs from the native composite, ${FirstDifference(shown.pixels, reference.pixels, shown.width)}`);
 
   // The focus ring on every control, against what lies behind it.
@@ -231,6 +264,7 @@ async function CheckScreen(browser, screen) {
     assert.ok(Contrast(ring.colour, ring.behind) >= 3, `${ring.id}: ring ${ring.colour} on ${ring.behind}: ${Contrast(ring.colour, ring.behind).toFixed(2)}`);
   }
   await page.close();
+  return survey;
 }
 
 // Served, so that the test may read the pictures' pixels, which a page opened from disk may not.
@@ -261,19 +295,32 @@ describe("the page on phones, tablets and desktops", () => {
     await page.close();
   });
 
-  test("4K at scale 2: the window's layout, the plot at twice its size in device pixels", async () => {
-    const page = await OpenPage(chromium.browser, { width: 1920, height: 1080, nScale: 2, touch: false, szScheme: "dark" });
-    const survey = await Survey(page);
-    assert.equal(survey.layout, "window");
-    assert.deepEqual(survey.plot.device, [2 * kModel.plot.width, 2 * kModel.plot.height]);
-    await page.close();
-  });
+  // A large screen or a projector, and a phone turned sideways: the whole window in the viewport, as
+  // large as one of the zoom steps lets it fit (a phone's, smaller than its template's to fit), its
+  // text laid out at that size and the plot and pictures drawn at the resulting device resolution
+  // (CheckScreen).
+  for (const [screen, dZoom] of [
+    [{ name: "projector", width: 1920, height: 1080, nScale: 1, touch: false, layout: "window", szScheme: "light" }, 2.5],
+    [{ name: "4K", width: 1920, height: 1080, nScale: 2, touch: false, layout: "window", szScheme: "dark" }, 2.5],
+    [{ name: "phone turned", width: 844, height: 390, nScale: 3, touch: true, layout: "window", szScheme: "light" }, null],
+  ]) {
+    test(`${screen.name} ${screen.width}x${screen.height} at scale ${screen.nScale}: the window fills the screen, sharp`, async () => {
+      const survey = await CheckScreen(chromium.browser, screen);
+      const box = survey.window;
+      assert.ok(box.left >= 0 && box.top >= 0 && box.right <= screen.width && box.bottom <= screen.height,
+                `the whole window in the viewport: ${JSON.stringify(box)}`);
+      assert.ok(box.width >= 0.9 * screen.width || box.height >= 0.9 * screen.height,
+                `the window fills 90 % of the viewport's width or height: ${box.width} x ${box.height}`);
+      if (dZoom !== null)
+        assert.equal(Scaled(survey).dZoom, dZoom, "zoom");
+    });
+  }
 
   // Changing whether the screen is a touch screen reloads the page in the emulation, so a phone
   // turns and a desktop window changes size, each in its own page.
   const kSequences = [
     ["a phone turned", { width: 390, height: 844, nScale: 3, touch: true, szScheme: "light" }, [
-      ["landscape", { width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true }, "column"],
+      ["landscape", { width: 844, height: 390, deviceScaleFactor: 3, hasTouch: true, isMobile: true }, "window"],
       ["portrait again", { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true }, "column"],
     ]],
     ["a desktop window resized and zoomed", { width: 1000, height: 700, nScale: 1, touch: false, szScheme: "light" }, [
@@ -300,14 +347,17 @@ describe("the page on phones, tablets and desktops", () => {
         await PicturesLoaded(page);
         const survey = await Survey(page);
         assert.equal(survey.layout, szLayout, `${szStep}: layout`);
-        assert.ok(survey.plot.nSpare > 1 && survey.plot.nSpare < 3, `${szStep}: the plot fills its frame, ${survey.plot.nSpare} px spare`);
+        // The spare pixels and the frame's edges are the window's, which its zoom enlarges.
+        const nSpare = (survey.plot.nSpare + 4) / Scaled(survey).dZoom - 4;
+        assert.ok(nSpare > 1 && nSpare < 3, `${szStep}: the plot fills its frame, ${nSpare} px spare`);
         assert.deepEqual(survey.offScreen, [], `${szStep}: nothing off screen`);
         const dRatio = viewport.deviceScaleFactor;
         assert.deepEqual(survey.plot.device, survey.plot.css.map((n) => Math.round(n * dRatio)), `${szStep}: plot at device resolution`);
         for (const picture of survey.pictures)
           assert.deepEqual(picture.natural, picture.css.map((n) => Math.round(n * dRatio)), `${szStep}: ${picture.name}`);
         const shown = await CanvasPixels(page);
-        const reference = Reference(state, ...survey.plot.css, dRatio);
+        const scaled = Scaled(survey);
+        const reference = Reference(state, ...scaled.plot, scaled.dRatio);
         assert.ok(shown.pixels.equals(reference.pixels), `${szStep}: plot ${FirstDifference(shown.pixels, reference.pixels, shown.width)}`);
       }
       await page.close();

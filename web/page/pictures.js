@@ -15,10 +15,13 @@ function SinoraPictures(engine) {
     const szSource = image.getAttribute("src");
     const bitmap = /bitmap_(\d+)\.png$/.exec(szSource);
     const icon = /icon_\d+_(\d+)\.png$/.exec(szSource);
-    return { image, szFile: szSource, nBitmapId: bitmap ? Number(bitmap[1]) : 0, nIconSide: icon ? Number(icon[1]) : 0 };
+    // A swatch's box in the window's layout, as the page was written.
+    const box = [parseFloat(image.style.width), parseFloat(image.style.height)];
+    return { image, szFile: szSource, nBitmapId: bitmap ? Number(bitmap[1]) : 0, nIconSide: icon ? Number(icon[1]) : 0, box };
   });
 
-  const Ratio = () => window.devicePixelRatio || 1;
+  // The device pixels to each of the window's CSS pixels, at the layout's zoom.
+  const Ratio = () => SinoraLayout.Ratio();
 
   function Ink() {
     const rgb = getComputedStyle(mainWindow).color.match(/\d+/g).map(Number);
@@ -73,6 +76,11 @@ function SinoraPictures(engine) {
     if (nBitmapId !== 0)
       entry.szFile = "bitmap_" + nBitmapId + ".png";
     if (FileServes(entry, dRatio)) {
+      image.style.translate = "";
+      if (image.classList.contains("bitmap")) {
+        image.style.width = entry.box[0] + "px";
+        image.style.height = entry.box[1] + "px";
+      }
       if (image.getAttribute("src") !== entry.szFile) {
         // A file's own size; a swatch keeps the box the layout gives it.
         if (!image.classList.contains("bitmap")) {
@@ -91,8 +99,8 @@ function SinoraPictures(engine) {
       pBytes = engine._sinora_draw_icon(Math.round(nIconSide * dRatio));
     } else if (image.classList.contains("bitmap")) {
       // A swatch fills the box the layout gives it, and keeps it.
-      nCssWidth = image.offsetWidth;
-      nCssHeight = image.offsetHeight;
+      [nCssWidth, nCssHeight] = document.documentElement.dataset.layout === "window" ? entry.box
+        : [image.offsetWidth, image.offsetHeight];
       pBytes = Draw(nBitmapId, dRatio, nCssWidth, nCssHeight);
     } else {
       [nCssWidth, nCssHeight] = BitmapSize(nBitmapId);
@@ -105,6 +113,7 @@ function SinoraPictures(engine) {
       image.style.width = nCssWidth + "px";
       image.style.height = nCssHeight + "px";
     }
+    SinoraLayout.OnDevicePixels(image, drawn.nWidth, drawn.nHeight);
     image.src = drawn.szUrl;
   }
 

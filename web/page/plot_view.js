@@ -1,5 +1,5 @@
 // The plot in the page: the engine's layers for the canvas at the layout's size (SinoraLayout) and
-// the screen's device pixel ratio, the composite put into the canvas where the engine wrote it, and
+// the device pixels to each of its CSS pixels (the screen's ratio times the layout's zoom), the composite put into the canvas where the engine wrote it, and
 // the cursor that reads it (PlotCursor) on a canvas laid over it, following the mouse over the plot
 // and a finger on it. A change of ratio (a move to another screen, a zoom) makes the layers again
 // for it; so does another layout, or the column at another width, which the page's script answers.
@@ -13,15 +13,15 @@ function PlotView(engine, canvas, onRatioChange) {
   canvas.after(overlay);
   const cursor = PlotCursor(engine, overlay);
   let image = null;
-  // The ratio the layers were made for; 0 while there are none.
+  // The ratio the layers were made for (SinoraLayout.Ratio); 0 while there are none.
   let dRatio = 0;
-  // The query that tells when the screen's ratio leaves dRatio; one at a time, or every making of
-  // the layers (each resize of the column) would leave another listener behind.
+  // The query that tells when the screen's ratio changes; one at a time, or every making of the
+  // layers (each resize of the column) would leave another listener behind.
   let ratioQuery = null;
   function WatchRatio() {
     if (ratioQuery)
       ratioQuery.removeEventListener("change", onRatioChange);
-    ratioQuery = dRatio === 0 ? null : window.matchMedia("(resolution: " + dRatio + "dppx)");
+    ratioQuery = dRatio === 0 ? null : window.matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)");
     if (ratioQuery)
       ratioQuery.addEventListener("change", onRatioChange, { once: true });
   }
@@ -45,7 +45,7 @@ function PlotView(engine, canvas, onRatioChange) {
   // Makes the layers for the layout's plot size and the ratio of now, and paints them; false when
   // they cannot be made.
   function Create() {
-    dRatio = window.devicePixelRatio || 1;
+    dRatio = SinoraLayout.Ratio();
     image = null;
     const size = SinoraLayout.PlotSize();
     if (!engine._sinora_create(size.width, size.height, dRatio)) {
@@ -54,11 +54,13 @@ function PlotView(engine, canvas, onRatioChange) {
     }
     canvas.width = overlay.width = engine._sinora_width();
     canvas.height = overlay.height = engine._sinora_height();
+    SinoraLayout.OnDevicePixels(canvas, canvas.width, canvas.height);
     // The overlay covers the canvas's box exactly, so each of its pixels lies on the canvas's.
     overlay.style.left = canvas.offsetLeft + "px";
     overlay.style.top = canvas.offsetTop + "px";
     overlay.style.width = canvas.style.width;
     overlay.style.height = canvas.style.height;
+    overlay.style.translate = canvas.style.translate;
     Paint();
     WatchRatio();
     return true;
@@ -67,7 +69,7 @@ function PlotView(engine, canvas, onRatioChange) {
   // Whether the ratio is no longer the layers'. Browsers do not always tell of a change (an
   // emulated one, say), so every engine call's answer asks too.
   function RatioChanged() {
-    return dRatio !== 0 && (window.devicePixelRatio || 1) !== dRatio;
+    return dRatio !== 0 && SinoraLayout.Ratio() !== dRatio;
   }
 
   // Whether there are layers: none before the start nor once the program has ended.
@@ -85,16 +87,18 @@ function PlotView(engine, canvas, onRatioChange) {
     WatchRatio();
   }
 
-  // The cursor at a pointer's place; a finger dragged past the plot's edge reads its edge.
+  // The cursor at a pointer's place, in the window's CSS pixels, which the layout's zoom enlarges
+  // on the screen; a finger dragged past the plot's edge reads its edge.
   function FollowPointer(event, bClamp) {
     if (!Exists())
       return;
     if (RatioChanged())
       onRatioChange();
     const rc = overlay.getBoundingClientRect();
-    let x = event.clientX - rc.left;
+    const dZoom = SinoraLayout.Zoom();
+    let x = (event.clientX - rc.left) / dZoom;
     if (bClamp)
-      x = Math.min(Math.max(x, 0), rc.width - 1 / dRatio);
+      x = Math.min(Math.max(x, 0), rc.width / dZoom - 1 / dRatio);
     cursor.MoveTo(x);
     cursor.Paint(dRatio);
   }

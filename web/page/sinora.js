@@ -220,16 +220,18 @@
     surface.addEventListener("pointerup", EndPress);
     surface.addEventListener("pointercancel", EndPress);
 
-    // Ctrl+C copies the plot, as in the window, unless there is text selected to copy.
+    // Ctrl+C copies the plot, as in the window, unless there is text selected to copy: wherever the
+    // focus is in the page, also after a click on the page around the window, but not in the About
+    // box, which stands for a window of its own.
     function HasSelection() {
       const focused = document.activeElement;
       if (focused instanceof HTMLInputElement && focused.type === "text" && focused.selectionStart !== focused.selectionEnd)
         return true;
       return window.getSelection().toString() !== "";
     }
-    mainWindow.addEventListener("keydown", (event) => {
+    document.addEventListener("keydown", (event) => {
       if ((event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey && event.key.toLowerCase() === "c" &&
-          !HasSelection()) {
+          !(event.target instanceof Element && event.target.closest("dialog")) && !HasSelection()) {
         event.preventDefault();
         OnCopyPlot();
       }
