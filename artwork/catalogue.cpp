@@ -45,4 +45,9 @@ IndexedImage DrawFilling(const Bitmap& swatch, int nWidth, int nHeight, double d
     return DrawSwatch(swatch.nFill, nWidth, nHeight, LineWeight(dScale));
 }
 
+std::string IconFileName(int nSide, bool bMaskable)
+{
+    return "icon_" + std::to_string(kIconNumber) + (bMaskable ? "_maskable_" : "_") + std::to_string(nSide) + ".png";
+}
+
 } // namespace artwork

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "artwork/icon_image.h"
 #include "artwork/indexed_image.h"
@@ -63,7 +64,15 @@ inline constexpr std::array<Bitmap, 7> kBitmaps{{
 // and draws others when asked for them.
 inline constexpr int kIconNumber = IDR_MAINFRAME;
 inline constexpr std::array<int, 2> kIconSides{32, 16};
-// The sides at which the page shows the icon: in its caption and as its tab's icon.
+// The sides at which the page shows the icon: in its caption and as its tab's icon; then those at
+// which a browser shows the installed page (in its menus and on its splash screen), and the side of
+// the maskable icon (DrawMaskableIcon) that it may cut to a shape of its own.
 inline constexpr std::array<int, 2> kPageIconSides{16, 32};
+inline constexpr std::array<int, 2> kInstalledIconSides{192, 512};
+inline constexpr int kMaskableIconSide = 512;
+
+// The name of the icon's PNG file at nSide, the maskable one or the plain one: icon_<number>_<side>.png
+// or icon_<number>_maskable_<side>.png.
+[[nodiscard]] std::string IconFileName(int nSide, bool bMaskable = false);
 
 } // namespace artwork

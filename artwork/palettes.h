@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace artwork {
@@ -42,6 +43,22 @@ inline constexpr std::array<Rgb, 256> kLogoPalette = [] {
         palette[static_cast<std::size_t>(i)] = {nLevel, nLevel, nLevel};
     }
     palette[kLogoKey] = {0, 255, 255};
+    return palette;
+}();
+
+// The page's window in the light scheme: its face and its caption bar. The page's style sheet, its
+// web app manifest (the installed page's ground and title bar) and the ground of its maskable icon
+// take them from here.
+inline constexpr Rgb kPageFace{0xf0, 0xf0, 0xf0};
+inline constexpr Rgb kPageCaption{0x0a, 0x24, 0x6a};
+
+// The standard palette with the page's face after it, at kIconGround: the maskable icon's colours.
+inline constexpr std::uint8_t kIconGround = 16;
+inline constexpr std::array<Rgb, 17> kMaskableIconPalette = [] {
+    std::array<Rgb, 17> palette{};
+    for (std::size_t i = 0; i < kStandardPalette.size(); ++i)
+        palette[i] = kStandardPalette[i];
+    palette[kIconGround] = kPageFace;
     return palette;
 }();
 

@@ -41,4 +41,11 @@ inline constexpr Size kLogoSize{79, 32};
 inline constexpr int kSmallestIconSide = 16;
 [[nodiscard]] IconImage DrawScopeIcon(int nSide);
 
+// The application icon for a platform that cuts icons to a shape of its own (a circle, a rounded
+// square): nSide x nSide pixels, opaque, the scope icon as large as fits inside the circle that
+// every such shape keeps (its diameter 80 % of the side, centred), on the page's face
+// (kIconGround of kMaskableIconPalette).
+inline constexpr double kMaskableSafeDiameter = 0.8;
+[[nodiscard]] IconImage DrawMaskableIcon(int nSide);
+
 } // namespace artwork

@@ -40,7 +40,47 @@ void ThickLine(IndexedImage& image, Point a, Point b, int nWidth, std::uint8_t n
             image.Line(a.x + dx, a.y + dy, b.x + dx, b.y + dy, nIndex);
 }
 
+// Whether every opaque pixel of the icon, placed nOffset pixels right of and below the corner, lies
+// wholly inside the circle of dRadius round (dCentre, dCentre).
+[[nodiscard]] bool InsideCircle(const IconImage& icon, int nOffset, double dCentre, double dRadius)
+{
+    for (int y = 0; y < icon.mask.Height(); ++y)
+        for (int x = 0; x < icon.mask.Width(); ++x) {
+            if (icon.mask.At(x, y) != 0)
+                continue;
+            const double dx = std::max(std::abs(nOffset + x - dCentre), std::abs(nOffset + x + 1 - dCentre));
+            const double dy = std::max(std::abs(nOffset + y - dCentre), std::abs(nOffset + y + 1 - dCentre));
+            if (dx * dx + dy * dy > dRadius * dRadius)
+                return false;
+        }
+    return true;
+}
+
 } // namespace
+
+IconImage DrawMaskableIcon(int nSide)
+{
+    const double dCentre = nSide / 2.0;
+    const double dRadius = kMaskableSafeDiameter * nSide / 2.0;
+    // No icon wider than the circle fits in it; from there down, the first side that fits is taken,
+    // of the same parity as nSide so that the icon sits exactly in the middle.
+    int nIconSide = static_cast<int>(kMaskableSafeDiameter * nSide);
+    nIconSide -= (nSide - nIconSide) % 2;
+    IconImage icon = DrawScopeIcon(nIconSide);
+    while (nIconSide - 2 >= kSmallestIconSide &&
+           !InsideCircle(icon, (nSide - nIconSide) / 2, dCentre, dRadius)) {
+        nIconSide -= 2;
+        icon = DrawScopeIcon(nIconSide);
+    }
+
+    IconImage maskable{IndexedImage(nSide, nSide, kIconGround), IndexedImage(nSide, nSide, 0)};
+    const int nOffset = (nSide - nIconSide) / 2;
+    for (int y = 0; y < nIconSide; ++y)
+        for (int x = 0; x < nIconSide; ++x)
+            if (icon.mask.At(x, y) == 0)
+                maskable.colour.Set(nOffset + x, nOffset + y, icon.colour.At(x, y));
+    return maskable;
+}
 
 IconImage DrawScopeIcon(int nSide)
 {

@@ -2,7 +2,8 @@
 // line: each bitmap as bitmap_<number>.bmp and the icon as icon_<number>.ico, as the program stores
 // them; the icon for the desktop's icon theme as icon_<number>_<side>.png at each side named after
 // the folder; and, in the folder's page/, what the page shows: each bitmap as bitmap_<number>.png,
-// its key colour and the schematic's white ground transparent, and the icon at the page's sides.
+// its key colour and the schematic's white ground transparent, the icon at the page's sides and at
+// the installed page's, and the maskable icon.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,14 +59,9 @@ int PageClearIndex(const artwork::Bitmap& bitmap)
     return bitmap.eArt == artwork::Art::Schematic ? artwork::std16::kWhite : bitmap.nKey;
 }
 
-std::string IconName(int nSide)
-{
-    return "icon_" + std::to_string(artwork::kIconNumber) + "_" + std::to_string(nSide) + ".png";
-}
-
 bool WriteIconPng(const std::filesystem::path& folder, int nSide)
 {
-    return WriteFile(folder / IconName(nSide),
+    return WriteFile(folder / artwork::IconFileName(nSide),
                      picture_files::EncodePng(artwork::DrawScopeIcon(nSide), artwork::kStandardPalette));
 }
 
@@ -110,5 +106,11 @@ int main(int argc, char** argv)
         bOk = WriteIconPng(folder, std::atoi(szSide.c_str())) && bOk;
     for (const int nSide : artwork::kPageIconSides)
         bOk = WriteIconPng(pageFolder, nSide) && bOk;
+    for (const int nSide : artwork::kInstalledIconSides)
+        bOk = WriteIconPng(pageFolder, nSide) && bOk;
+    bOk = WriteFile(pageFolder / artwork::IconFileName(artwork::kMaskableIconSide, true),
+                    picture_files::EncodePng(artwork::DrawMaskableIcon(artwork::kMaskableIconSide),
+                                             artwork::kMaskableIconPalette)) &&
+          bOk;
     return bOk ? 0 : 1;
 }

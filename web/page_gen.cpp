@@ -4,10 +4,13 @@
 // the design's dialog font (6 x 13), which give the plot its 371 x 220 pixels. Also writes
 // resources.js, the resource numbers the page's script addresses controls and pictures by,
 // model.js, the front model's data that the page's script drives its controls by, and
-// column_layout.css, where each control stands in the page's one-column layout.
+// column_layout.css, where each control stands in the page's one-column layout, colours.css, the
+// window's colours, and manifest.webmanifest, by which a browser installs the served page.
 //
 // Usage: sinora_pagegen <output folder>
 
+#include "artwork/catalogue.h"
+#include "artwork/palettes.h"
 #include "engine/readout_format.h"
 #include "engine/slider_scale.h"
 #include "model/listener_texts.h"
@@ -340,7 +343,7 @@ struct WindowHtml {
     const res::PixelRect rc = res::ClientRect(dialog, kBaseUnits);
     CDialogWriter writer(dialog, szPrefix);
     std::ostringstream out;
-    out << "<div class=\"caption\"><img src=\"icon_" << IDR_MAINFRAME << "_16.png\" width=\"16\" height=\"16\" alt=\"\">"
+    out << "<div class=\"caption\"><img src=\"" << artwork::IconFileName(16) << "\" width=\"16\" height=\"16\" alt=\"\">"
         << "<h1 id=\"" << szPrefix << "caption\">" << Escape(dialog.szCaption) << "</h1></div>\n"
         << "<div class=\"client\" style=\"width:" << rc.cx << "px;height:" << rc.cy << "px\">\n"
         << writer.Controls() << "</div>\n";
@@ -348,10 +351,11 @@ struct WindowHtml {
 }
 
 // The page's own script, in its parts, each file read before the one that uses it.
-constexpr std::array<std::string_view, 12> kScripts = {"layout.js",      "pictures.js",    "plot_cursor.js",
+constexpr std::array<std::string_view, 13> kScripts = {"layout.js",      "pictures.js",    "plot_cursor.js",
                                                        "plot_view.js",   "plot_copy.js",   "state_link.js",
                                                        "window_menu.js", "about_box.js",   "announcer.js",
-                                                       "controls.js",    "print_sheet.js", "sinora.js"};
+                                                       "controls.js",    "print_sheet.js", "sinora.js",
+                                                       "installed.js"};
 
 [[nodiscard]] std::string Page()
 {
@@ -362,9 +366,10 @@ constexpr std::array<std::string_view, 12> kScripts = {"layout.js",      "pictur
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         << "<meta name=\"color-scheme\" content=\"light dark\">\n"
         << "<title>" << Escape(main.szCaption) << "</title>\n"
-        << "<link rel=\"icon\" href=\"icon_" << IDR_MAINFRAME << "_32.png\">\n"
-        << "<link rel=\"stylesheet\" href=\"sinora.css\">\n<link rel=\"stylesheet\" href=\"column.css\">\n"
-        << "<link rel=\"stylesheet\" href=\"column_layout.css\">\n<link rel=\"stylesheet\" href=\"print.css\">\n"
+        << "<link rel=\"icon\" href=\"" << artwork::IconFileName(32) << "\">\n"
+        << "<link rel=\"stylesheet\" href=\"colours.css\">\n<link rel=\"stylesheet\" href=\"sinora.css\">\n"
+        << "<link rel=\"stylesheet\" href=\"column.css\">\n<link rel=\"stylesheet\" href=\"column_layout.css\">\n"
+        << "<link rel=\"stylesheet\" href=\"print.css\">\n"
         << "</head>\n<body>\n"
         << "<div id=\"message\" role=\"alert\" hidden></div>\n"
         << "<noscript><div id=\"noscript\">Sinora runs in the browser with JavaScript and WebAssembly. "
@@ -747,6 +752,45 @@ private:
     return out.str();
 }
 
+[[nodiscard]] std::string Hex(artwork::Rgb cr)
+{
+    std::array<char, 8> sz{};
+    std::snprintf(sz.data(), sz.size(), "#%02x%02x%02x", cr.r, cr.g, cr.b);
+    return sz.data();
+}
+
+// The colours of the page's window in the light scheme, which the style sheet sinora.css uses (and
+// replaces in the dark scheme).
+[[nodiscard]] std::string Colours()
+{
+    return "/* Written by sinora_pagegen from artwork/palettes.h. */\n:root {\n  --face: " + Hex(artwork::kPageFace) +
+           ";\n  --caption-face: " + Hex(artwork::kPageCaption) + ";\n}\n";
+}
+
+// The web app manifest, by which a browser installs the served page: its name and summary as the
+// desktop entry gives them, the page's colours, and its icons.
+[[nodiscard]] std::string Manifest()
+{
+    std::ostringstream out;
+    out << "{\n  \"name\": " << Quoted(SINORA_NAME) << ",\n  \"short_name\": " << Quoted(SINORA_NAME)
+        << ",\n  \"description\": " << Quoted(SINORA_SUMMARY) << ",\n  \"lang\": \"en\""
+        << ",\n  \"id\": \"./\",\n  \"start_url\": \"./\",\n  \"scope\": \"./\",\n  \"display\": \"standalone\""
+        << ",\n  \"background_color\": " << Quoted(Hex(artwork::kPageFace))
+        << ",\n  \"theme_color\": " << Quoted(Hex(artwork::kPageCaption)) << ",\n  \"icons\": [\n";
+    const auto Icon = [&out](int nSide, bool bMaskable) {
+        const std::string szSize = std::to_string(nSide) + "x" + std::to_string(nSide);
+        out << "    { \"src\": " << Quoted(artwork::IconFileName(nSide, bMaskable)) << ", \"sizes\": " << Quoted(szSize)
+            << ", \"type\": \"image/png\", \"purpose\": " << Quoted(bMaskable ? "maskable" : "any") << " }";
+    };
+    for (const int nSide : artwork::kInstalledIconSides) {
+        Icon(nSide, false);
+        out << ",\n";
+    }
+    Icon(artwork::kMaskableIconSide, true);
+    out << "\n  ]\n}\n";
+    return out.str();
+}
+
 bool WriteText(const std::filesystem::path& path, const std::string& szText)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -779,5 +823,7 @@ int main(int argc, char** argv)
     const bool bModel = WriteText(folder / "model.js", Model());
     const std::string szColumn = CColumnLayout().Write();
     const bool bColumn = !szColumn.empty() && WriteText(folder / "column_layout.css", szColumn);
-    return bPage && bResources && bModel && bColumn ? 0 : 1;
+    const bool bColours = WriteText(folder / "colours.css", Colours());
+    const bool bManifest = WriteText(folder / "manifest.webmanifest", Manifest());
+    return bPage && bResources && bModel && bColumn && bColours && bManifest ? 0 : 1;
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "tests/res/palettes.h"
 #include "tests/res/picture_file.h"
@@ -14,8 +16,11 @@ namespace {
 
 using restest::Rgba;
 
-// The sizes of the desktop icon theme that the program is installed with.
+// The sizes of the desktop icon theme that the program is installed with, and those of a browser
+// that installs the page, with the page's maskable icon.
 constexpr std::array<int, 6> kThemeSides{16, 32, 48, 64, 128, 256};
+constexpr std::array<int, 2> kInstalledPageSides{192, 512};
+constexpr int kMaskableSide = 512;
 
 [[nodiscard]] std::vector<std::uint8_t> PngBytes(int nSide)
 {
@@ -25,6 +30,11 @@ constexpr std::array<int, 6> kThemeSides{16, 32, 48, 64, 128, 256};
 [[nodiscard]] restest::PngFile LoadPng(int nSide)
 {
     return restest::ParsePng(PngBytes(nSide));
+}
+
+[[nodiscard]] restest::PngFile LoadPagePng(std::string_view szName)
+{
+    return restest::ParsePng(restest::ReadBytes(restest::PicturePath("page/" + std::string(szName))));
 }
 
 [[nodiscard]] Rgba Opaque(const restest::Rgb& colour)
@@ -84,46 +94,98 @@ TEST(IconPng, MatchesTheIconFileAtItsSizes)
     }
 }
 
-// Every size shows the oscilloscope in its five colours, fully opaque, in a bezel that is a
+const std::set<Rgba> kScopeColours{Opaque({0, 0, 0}), Opaque({0, 128, 0}), Opaque({192, 192, 192}),
+                                   Opaque({128, 128, 128}), Opaque({255, 255, 255})};
+
+// The picture shows the oscilloscope in its five colours, fully opaque, in a bezel that is a
 // centred rectangle with rounded corners and no hole; outside it the picture is fully transparent.
+void ExpectScopeInRoundedBezel(const restest::PngFile& png, int nSide)
+{
+    constexpr Rgba kTransparent{0, 0, 0, 0};
+    ASSERT_EQ(png.nWidth, nSide);
+    ASSERT_EQ(png.nHeight, nSide);
+    std::set<Rgba> used;
+    int x0 = nSide, y0 = nSide, x1 = -1, y1 = -1;
+    for (int y = 0; y < nSide; ++y)
+        for (int x = 0; x < nSide; ++x) {
+            const Rgba pixel = png.At(x, y);
+            if (pixel == kTransparent)
+                continue;
+            ASSERT_EQ(pixel.a, 255) << "(" << x << ", " << y << ")";
+            used.insert(pixel);
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+    EXPECT_TRUE(used == kScopeColours) << used.size() << " colours";
+    ASSERT_GE(x1, 0) << "nothing opaque";
+    EXPECT_EQ(x0, nSide - 1 - x1);
+    EXPECT_EQ(y0, nSide - 1 - y1);
+    EXPECT_LT(x0, y0) << "wider than high";
+
+    const int nCorner = std::max(2, nSide / 16);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const bool bCorner = (x == x0 || x == x1) && (y == y0 || y == y1);
+            const bool bNearCorner = std::min(x - x0, x1 - x) < nCorner && std::min(y - y0, y1 - y) < nCorner;
+            if (bCorner || !bNearCorner) {
+                ASSERT_EQ(png.At(x, y) == kTransparent, bCorner) << "(" << x << ", " << y << ")";
+            }
+        }
+}
+
 TEST(IconPng, EverySideShowsTheScopeInARoundedBezel)
 {
-    const std::set<Rgba> kScopeColours{Opaque({0, 0, 0}), Opaque({0, 128, 0}), Opaque({192, 192, 192}),
-                                       Opaque({128, 128, 128}), Opaque({255, 255, 255})};
-    constexpr Rgba kTransparent{0, 0, 0, 0};
     for (const int nSide : kThemeSides) {
         SCOPED_TRACE(testing::Message() << nSide << " x " << nSide);
-        const restest::PngFile png = LoadPng(nSide);
-        std::set<Rgba> used;
-        int x0 = nSide, y0 = nSide, x1 = -1, y1 = -1;
-        for (int y = 0; y < nSide; ++y)
-            for (int x = 0; x < nSide; ++x) {
-                const Rgba pixel = png.At(x, y);
-                if (pixel == kTransparent)
-                    continue;
-                ASSERT_EQ(pixel.a, 255) << "(" << x << ", " << y << ")";
-                used.insert(pixel);
-                x0 = std::min(x0, x);
-                y0 = std::min(y0, y);
-                x1 = std::max(x1, x);
-                y1 = std::max(y1, y);
-            }
-        EXPECT_TRUE(used == kScopeColours) << used.size() << " colours";
-        ASSERT_GE(x1, 0) << "nothing opaque";
-        EXPECT_EQ(x0, nSide - 1 - x1);
-        EXPECT_EQ(y0, nSide - 1 - y1);
-        EXPECT_LT(x0, y0) << "wider than high";
-
-        const int nCorner = std::max(2, nSide / 16);
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const bool bCorner = (x == x0 || x == x1) && (y == y0 || y == y1);
-                const bool bNearCorner = std::min(x - x0, x1 - x) < nCorner && std::min(y - y0, y1 - y) < nCorner;
-                if (bCorner || !bNearCorner) {
-                    ASSERT_EQ(png.At(x, y) == kTransparent, bCorner) << "(" << x << ", " << y << ")";
-                }
-            }
+        ExpectScopeInRoundedBezel(LoadPng(nSide), nSide);
     }
+}
+
+TEST(IconPng, TheInstalledPageShowsTheScopeInARoundedBezel)
+{
+    for (const int nSide : kInstalledPageSides) {
+        SCOPED_TRACE(testing::Message() << nSide << " x " << nSide);
+        ExpectScopeInRoundedBezel(LoadPagePng("icon_128_" + std::to_string(nSide) + ".png"), nSide);
+    }
+}
+
+// The maskable icon is opaque throughout: the page's face, with the scope in the middle, as large
+// as fits in the circle that every shape a browser may cut it to keeps (80 % of the side across),
+// and wholly inside it.
+TEST(IconPng, TheMaskableIconKeepsTheScopeInsideTheSafeCircle)
+{
+    constexpr Rgba kFace{0xf0, 0xf0, 0xf0, 255};
+    const restest::PngFile png = LoadPagePng("icon_128_maskable_512.png");
+    ASSERT_EQ(png.nWidth, kMaskableSide);
+    ASSERT_EQ(png.nHeight, kMaskableSide);
+    constexpr double dCentre = kMaskableSide / 2.0;
+    constexpr double dRadius = 0.4 * kMaskableSide;
+    std::set<Rgba> used;
+    int x0 = kMaskableSide, y0 = kMaskableSide, x1 = -1, y1 = -1;
+    double dFarthest = 0.0;
+    for (int y = 0; y < kMaskableSide; ++y)
+        for (int x = 0; x < kMaskableSide; ++x) {
+            const Rgba pixel = png.At(x, y);
+            if (pixel == kFace)
+                continue;
+            used.insert(pixel);
+            // The pixel's corner farthest from the centre.
+            const double dx = std::max(std::abs(x - dCentre), std::abs(x + 1 - dCentre));
+            const double dy = std::max(std::abs(y - dCentre), std::abs(y + 1 - dCentre));
+            dFarthest = std::max(dFarthest, std::hypot(dx, dy));
+            ASSERT_LE(dFarthest, dRadius) << "(" << x << ", " << y << ") outside the safe circle";
+            x0 = std::min(x0, x);
+            y0 = std::min(y0, y);
+            x1 = std::max(x1, x);
+            y1 = std::max(y1, y);
+        }
+    EXPECT_TRUE(used == kScopeColours) << used.size() << " colours";
+    EXPECT_EQ(x0, kMaskableSide - 1 - x1);
+    EXPECT_EQ(y0, kMaskableSide - 1 - y1);
+    // As large as fits: its corners come within 1 % of the side of the circle.
+    EXPECT_GT(dFarthest, dRadius - 0.01 * kMaskableSide) << x1 + 1 - x0 << " x " << y1 + 1 - y0;
 }
 
 // Each size is drawn afresh: none is a smaller one with its pixels enlarged.

@@ -69,12 +69,13 @@ export function PageUrl(szFile = "index.html") {
   return pathToFileURL(join(folder, szFile)).href;
 }
 
-// Serves the built page from a static web server on this machine; szOrigin is its address, close()
-// stops it.
-export async function ServePage() {
-  const kTypes = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png" };
+// Serves a folder, by default the built page's, from a static web server on this machine; szOrigin is
+// its address, close() stops it and drops the connections that browsers keep open to it.
+export async function ServePage(szFolder = process.env.SINORA_PAGE) {
+  const kTypes = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png",
+                   ".webmanifest": "application/manifest+json" };
   const server = createServer((request, response) => {
-    const szPath = join(process.env.SINORA_PAGE, new URL(request.url, "http://localhost").pathname.replace(/\/$/, "/index.html"));
+    const szPath = join(szFolder, new URL(request.url, "http://localhost").pathname.replace(/\/$/, "/index.html"));
     try {
       if (!statSync(szPath).isFile())
         throw new Error("not a file");
@@ -88,6 +89,9 @@ export async function ServePage() {
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
     szOrigin: `http://127.0.0.1:${server.address().port}`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }

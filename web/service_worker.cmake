@@ -1,0 +1,25 @@
+# Writes the page's service worker into the page's folder: web/service_worker.js with the names of
+# every file in the folder (the page itself as "./") and the release, the start of a hash of those
+# files' names and contents, so that any change to the page makes a new worker.
+# Usage: cmake -DPAGE_DIR=<the page's folder> -DTEMPLATE=<service_worker.js> -P service_worker.cmake
+if(NOT PAGE_DIR OR NOT TEMPLATE)
+  message(FATAL_ERROR "service_worker.cmake: set PAGE_DIR to the page's folder and TEMPLATE to the worker's source")
+endif()
+get_filename_component(worker_name "${TEMPLATE}" NAME)
+file(GLOB names RELATIVE "${PAGE_DIR}" "${PAGE_DIR}/*")
+list(REMOVE_ITEM names "${worker_name}")
+list(SORT names)
+set(hashes "")
+set(files "")
+foreach(name IN LISTS names)
+  file(SHA256 "${PAGE_DIR}/${name}" hash)
+  string(APPEND hashes "${name} ${hash}\n")
+  if(name STREQUAL "index.html")
+    set(name "./")
+  endif()
+  string(APPEND files "\"${name}\", ")
+endforeach()
+string(SHA256 release "${hashes}")
+string(SUBSTRING "${release}" 0 16 RELEASE)
+string(REGEX REPLACE ", $" "" FILES "${files}")
+configure_file("${TEMPLATE}" "${PAGE_DIR}/${worker_name}" @ONLY)
