@@ -480,6 +480,7 @@ async function Shown() {
       radios: model.radios.map((nId) => control(nId).checked),
       css: [parseFloat(plot.style.width), parseFloat(plot.style.height)],
       ratio: devicePixelRatio,
+      zoom: parseFloat(getComputedStyle(document.getElementById("main")).zoom),
       readouts: model.readouts.map((nId) => control(nId).value),
       label: document.getElementById("plot-cursor").textContent,
       message: document.getElementById("message").hidden ? "" : document.getElementById("message").textContent,
@@ -503,8 +504,12 @@ async function CheckAgainstTheEngine() {
   if (shown.radios.filter((b) => b).length !== 2 || shown.radios[0] === shown.radios[1])
     Fail(`radio buttons ${shown.radios}`);
   const nColumn = Math.floor((point.x - box.x) * shown.ratio);
-  const reference = Reference(shown.state, shown.css[0], shown.css[1], shown.ratio, nColumn);
-  const szWhere = `${shown.layout} layout, plot ${shown.css.join("x")} at ratio ${shown.ratio}, state ${JSON.stringify(shown.state)}`;
+  // The window's layout keeps its plot at the template's size, drawn at the screen's ratio times the
+  // window's zoom; the column's plot is as wide as the column, at the screen's ratio.
+  const [nWidth, nHeight, dRatio] = shown.layout === "column" ? [...shown.css, shown.ratio]
+    : [kModel.plot.width, kModel.plot.height, shown.ratio * shown.zoom];
+  const reference = Reference(shown.state, nWidth, nHeight, dRatio, nColumn);
+  const szWhere = `${shown.layout} layout, plot ${shown.css.join("x")} at ratio ${shown.ratio}, zoom ${shown.zoom}, state ${JSON.stringify(shown.state)}`;
   if (shown.width !== reference.width || shown.height !== reference.height)
     Fail(`canvas ${shown.width}x${shown.height}, the engine's ${reference.width}x${reference.height} (${szWhere})`);
   if (!shown.pixels.equals(reference.pixels))
@@ -563,19 +568,22 @@ async function Main() {
   const timeStart = Date.now();
   await OpenPage(chromium.browser, server.szOrigin);
   await CheckAgainstTheEngine();
-  // The largest plot the run can make first (the column's widest at the highest ratio): the
-  // engine's memory grows to hold it, and never shrinks, so the warm-up's figure holds it already.
-  await Emulate({ width: 700, height: 900, ratio: kRatios[kRatios.length - 1], touch: true });
-  const largest = await CheckAgainstTheEngine();
-  Say(`the largest plot: ${largest.layout} layout, ${largest.css.join("x")} at ratio ${largest.ratio}, ` +
-      `${largest.width}x${largest.height} pixels, WebAssembly ${MiB((await Memory()).wasm)}`);
+  // The largest plots the run can make first, at the highest ratio: the column's widest, and the
+  // window zoomed to fill the largest screen. The engine's memory grows to hold them, and never
+  // shrinks, so the warm-up's figure holds them already.
+  for (const screen of [{ width: 700, height: 900, touch: true }, { width: 1920, height: 1080, touch: false }]) {
+    await Emulate({ ...screen, ratio: kRatios[kRatios.length - 1] });
+    const largest = await CheckAgainstTheEngine();
+    Say(`a largest plot: ${largest.layout} layout, ${largest.css.join("x")} at ratio ${largest.ratio}, zoom ${largest.zoom}, ` +
+        `${largest.width}x${largest.height} pixels, WebAssembly ${MiB((await Memory()).wasm)}`);
+  }
   await Emulate({ width: 800, height: 600, ratio: 1, touch: false });
   await CheckAgainstTheEngine();
   const atStart = await Memory();
   Say(`start: heap ${MiB(atStart.heap)}, WebAssembly ${MiB(atStart.wasm)}, ${atStart.nodes} nodes, ${atStart.listeners} listeners`);
   let afterWarmUp = null;
   const most = { heap: 0, wasm: 0, nodes: 0, listeners: 0 };
-  let nChecks = 3;
+  let nChecks = 4;
   let memory = atStart;
   for (nActionIndex = 0; nActionIndex < nActions; ++nActionIndex) {
     // Every kind once first, whatever the draws give later.
@@ -608,7 +616,7 @@ async function Main() {
     }
     Say(`${String(nActionIndex + 1).padStart(7)} actions, ${String(Math.round((Date.now() - timeStart) / 1000)).padStart(5)} s: ` +
         `heap ${MiB(memory.heap)}, WebAssembly ${MiB(memory.wasm)}, ${memory.nodes} nodes, ${memory.listeners} listeners; ` +
-        `${shown.layout} layout, plot ${shown.css.join("x")} at ratio ${shown.ratio}, ${nRestarts} restarts`);
+        `${shown.layout} layout, plot ${shown.css.join("x")} at ratio ${shown.ratio}, zoom ${shown.zoom}, ${nRestarts} restarts`);
     if (Date.now() - timeStart > nMinutes * 60000) {
       ++nActionIndex;
       break;
