@@ -5,8 +5,9 @@
 // or a mouse. Every thousand actions the page is checked against the native engine for the state
 // its controls show (the plot pixel for pixel, the readouts, the cursor's label) and its memory is
 // read: the JavaScript heap after a full collection, the engine's WebAssembly memory, the
-// document's nodes and event listeners. After the warm-up each must stay within a small bound of
-// what it held at the warm-up's end.
+// document's nodes and event listeners. Each document the run makes (the first, and a new one each
+// time the program is started again) is measured on its own: after its warm-up each measure must
+// stay within a small bound of what that document held at the warm-up's end.
 //
 // Not a test of the test command: scripts/soak.sh runs it.
 // Usage: node soak.mjs [actions] [seed]
@@ -21,7 +22,8 @@ const nSeed = Number(process.argv[3] || (Date.now() % 0x100000000));
 // A run may be given a time: it then ends at the first check after it, with the actions made by then.
 const nMinutes = Number(process.env.SINORA_SOAK_MINUTES || Infinity);
 const kCheckpoint = 1000;
-// The first tenth of a run, in whole checks, fills the caches: 10,000 of 100,000 actions.
+// The first tenth of a run, in whole checks, fills the caches: 10,000 of 100,000 actions. Each
+// document started again has a warm-up of the same length from its start.
 const kWarmUp = Math.max(kCheckpoint, Math.floor(nActions / 10 / kCheckpoint) * kCheckpoint);
 // What each measure may grow by after the warm-up: the heap allows for what is in flight (a copy's
 // picture being encoded, the last announcement), the nodes and listeners for the menu, the About
@@ -71,6 +73,8 @@ const counts = {};
 // Milliseconds spent in each kind of action.
 const spent = {};
 let nRestarts = 0;
+// Set when the program was started again: the next action first readies the new document.
+let bNewDocument = false;
 const faults = [];
 
 function Say(szLine) {
@@ -156,6 +160,7 @@ async function Settle() {
       await Promise.all([page.waitForNavigation(), page.keyboard.press("Enter")]);
       await page.waitForFunction(() => document.documentElement.dataset.ready === "true", { timeout: 10000 });
       ++nRestarts;
+      bNewDocument = true;
       Note("started again from the notice");
     } else if (situation.about || situation.menu) {
       await Press("Escape");
@@ -561,31 +566,52 @@ async function OpenPage(browser, szOrigin) {
 
 const MiB = (n) => (n / 1048576).toFixed(2) + " MiB";
 
-async function Main() {
-  Say(`page soak: seed ${nSeed}, ${nActions} actions, checked every ${kCheckpoint}, warm-up ${kWarmUp}`);
-  const chromium = await LaunchChromium();
-  const server = await ServePage();
-  const timeStart = Date.now();
-  await OpenPage(chromium.browser, server.szOrigin);
-  await CheckAgainstTheEngine();
-  // The largest plots the run can make first, at the highest ratio: the column's widest, and the
-  // window zoomed to fill the largest screen. The engine's memory grows to hold them, and never
-  // shrinks, so the warm-up's figure holds them already.
+// Makes the largest plots the run can make first, at the highest ratio: the column's widest, and
+// the window zoomed to fill the largest screen. The engine's memory grows to hold them, and never
+// shrinks, so the document's warm-up figure holds them already. The screen the run had is given
+// back afterwards, so the actions that follow meet the page as they would have.
+async function MakeLargestPlots() {
+  const had = { ...emulation };
   for (const screen of [{ width: 700, height: 900, touch: true }, { width: 1920, height: 1080, touch: false }]) {
     await Emulate({ ...screen, ratio: kRatios[kRatios.length - 1] });
     const largest = await CheckAgainstTheEngine();
     Say(`a largest plot: ${largest.layout} layout, ${largest.css.join("x")} at ratio ${largest.ratio}, zoom ${largest.zoom}, ` +
         `${largest.width}x${largest.height} pixels, WebAssembly ${MiB((await Memory()).wasm)}`);
   }
-  await Emulate({ width: 800, height: 600, ratio: 1, touch: false });
+  await Emulate(had);
   await CheckAgainstTheEngine();
+}
+
+const kMeasures = Object.keys(kBounds);
+const Figures = (memory) =>
+  `heap ${MiB(memory.heap)}, WebAssembly ${MiB(memory.wasm)}, ${memory.nodes} nodes, ${memory.listeners} listeners`;
+
+// One document's memory: what it held once readied, at the end of its warm-up, and the most after.
+function Document(nFirstAction, atStart) {
+  return { nFirstAction, atStart, afterWarmUp: null, most: Object.fromEntries(kMeasures.map((szKey) => [szKey, 0])), last: atStart };
+}
+
+async function Main() {
+  Say(`page soak: seed ${nSeed}, ${nActions} actions, checked every ${kCheckpoint}, warm-up ${kWarmUp} in each document`);
+  const chromium = await LaunchChromium();
+  const server = await ServePage();
+  const timeStart = Date.now();
+  await OpenPage(chromium.browser, server.szOrigin);
+  await CheckAgainstTheEngine();
+  await MakeLargestPlots();
   const atStart = await Memory();
-  Say(`start: heap ${MiB(atStart.heap)}, WebAssembly ${MiB(atStart.wasm)}, ${atStart.nodes} nodes, ${atStart.listeners} listeners`);
-  let afterWarmUp = null;
-  const most = { heap: 0, wasm: 0, nodes: 0, listeners: 0 };
+  Say(`start: ${Figures(atStart)}`);
+  const documents = [Document(0, atStart)];
   let nChecks = 4;
-  let memory = atStart;
   for (nActionIndex = 0; nActionIndex < nActions; ++nActionIndex) {
+    if (bNewDocument) {
+      bNewDocument = false;
+      await MakeLargestPlots();
+      nChecks += 3;
+      const atRestart = await Memory();
+      Say(`document ${documents.length + 1} from action ${nActionIndex}: ${Figures(atRestart)}`);
+      documents.push(Document(nActionIndex, atRestart));
+    }
     // Every kind once first, whatever the draws give later.
     const kind = nActionIndex < kKinds.length ? kKinds[nActionIndex] : PickKind();
     counts[kind[0]] = (counts[kind[0]] || 0) + 1;
@@ -607,15 +633,21 @@ async function Main() {
       continue;
     const shown = await CheckAgainstTheEngine();
     ++nChecks;
-    memory = await Memory();
-    if (nActionIndex + 1 === kWarmUp)
-      afterWarmUp = memory;
-    if (nActionIndex + 1 > kWarmUp) {
-      for (const szKey of Object.keys(most))
-        most[szKey] = Math.max(most[szKey], memory[szKey]);
+    // A document just started is read at its first action's check, before the next ends it.
+    const memory = await Memory();
+    const current = documents[documents.length - 1];
+    if (!bNewDocument) {
+      const nLived = nActionIndex + 1 - current.nFirstAction;
+      current.last = memory;
+      if (nLived >= kWarmUp && !current.afterWarmUp)
+        current.afterWarmUp = memory;
+      else if (current.afterWarmUp) {
+        for (const szKey of kMeasures)
+          current.most[szKey] = Math.max(current.most[szKey], memory[szKey]);
+      }
     }
     Say(`${String(nActionIndex + 1).padStart(7)} actions, ${String(Math.round((Date.now() - timeStart) / 1000)).padStart(5)} s: ` +
-        `heap ${MiB(memory.heap)}, WebAssembly ${MiB(memory.wasm)}, ${memory.nodes} nodes, ${memory.listeners} listeners; ` +
+        `${Figures(memory)}; ` +
         `${shown.layout} layout, plot ${shown.css.join("x")} at ratio ${shown.ratio}, zoom ${shown.zoom}, ${nRestarts} restarts`);
     if (Date.now() - timeStart > nMinutes * 60000) {
       ++nActionIndex;
@@ -625,24 +657,32 @@ async function Main() {
   const nMade = nActionIndex;
   const nSeconds = (Date.now() - timeStart) / 1000;
   Say(`${nMade} actions${nMade < nActions ? ` of ${nActions} (out of time)` : ""} in ${nSeconds.toFixed(0)} s; ${nChecks} checks of the plot, readouts and cursor against the native engine passed; ${nRestarts} starts again`);
-  Say(`at the start: heap ${MiB(atStart.heap)}, WebAssembly ${MiB(atStart.wasm)}, ${atStart.nodes} nodes, ${atStart.listeners} listeners`);
-  if (afterWarmUp) {
-    Say(`after ${kWarmUp}: heap ${MiB(afterWarmUp.heap)}, WebAssembly ${MiB(afterWarmUp.wasm)}, ${afterWarmUp.nodes} nodes, ${afterWarmUp.listeners} listeners`);
-    Say(`most after it: heap ${MiB(most.heap)}, WebAssembly ${MiB(most.wasm)}, ${most.nodes} nodes, ${most.listeners} listeners`);
-  }
-  Say(`at the end: heap ${MiB(memory.heap)}, WebAssembly ${MiB(memory.wasm)}, ${memory.nodes} nodes, ${memory.listeners} listeners`);
+  const grown = [];
+  documents.forEach((document, nIndex) => {
+    const nEnd = documents[nIndex + 1]?.nFirstAction ?? nMade;
+    Say(`document ${nIndex + 1}, actions ${document.nFirstAction} to ${nEnd}:`);
+    Say(`  readied: ${Figures(document.atStart)}`);
+    if (!document.afterWarmUp) {
+      Say(`  ended before its warm-up did (its memory was read, not compared); last: ${Figures(document.last)}`);
+      return;
+    }
+    Say(`  after its warm-up: ${Figures(document.afterWarmUp)}`);
+    Say(`  most after it: ${Figures(document.most)}`);
+    Say(`  last: ${Figures(document.last)}`);
+    for (const szKey of kMeasures) {
+      if (document.most[szKey] > document.afterWarmUp[szKey] + kBounds[szKey])
+        grown.push(`document ${nIndex + 1}: ${szKey} ${document.afterWarmUp[szKey]} to ${document.most[szKey]}`);
+    }
+  });
   for (const [szKind] of kKinds)
     Say(`${String(counts[szKind] || 0).padStart(7)} ${szKind}, ${((spent[szKind] || 0) / Math.max(1, counts[szKind] || 0)).toFixed(1)} ms each`);
   await page.close();
   await server.close();
   await chromium.close();
-  if (!afterWarmUp)
-    Say("the run ended before its warm-up did: its memory was read, not compared");
-  if (afterWarmUp) {
-    const grown = Object.keys(kBounds).filter((szKey) => most[szKey] > afterWarmUp[szKey] + kBounds[szKey]);
-    if (grown.length > 0)
-      Fail(`memory grew after the warm-up: ${grown.map((szKey) => `${szKey} ${afterWarmUp[szKey]} to ${most[szKey]}`).join(", ")}`);
-  }
+  if (!documents.some((document) => document.afterWarmUp))
+    Say("no document outlived its warm-up: memory was read, not compared");
+  if (grown.length > 0)
+    Fail(`memory grew after the warm-up: ${grown.join(", ")}`);
   Say("page soak passed");
 }
 
