@@ -22,6 +22,10 @@ inline constexpr int IDM_ABOUTBOX = 0x0010;
 inline constexpr int IDM_COPYPLOT = 0x0020;
 // The menu's Copy Link item.
 inline constexpr int IDM_COPYLINK = 0x0030;
+// The menu's Zoom In, Zoom Out and Actual Size items.
+inline constexpr int IDM_ZOOMIN = 0x0040;
+inline constexpr int IDM_ZOOMOUT = 0x0050;
+inline constexpr int IDM_ACTUALSIZE = 0x0060;
 
 // Controls of the main dialog.
 inline constexpr int IDC_SLIDER_R = 1000;

@@ -9,6 +9,7 @@
 #include "model/state_text.h"
 #include "model/traces.h"
 #include "model/window_menu.h"
+#include "model/zoom.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
 #include "ui/accessible_names.h"
@@ -21,6 +22,7 @@
 #include "ui/qt_text.h"
 #include "ui/readout_format.h"
 #include "ui/screen_change.h"
+#include "ui/window_zoom.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -170,6 +172,33 @@ void CCircuitDlg::AddMenuEntries()
     pCopyLink->setData(IDM_COPYLINK);
     pSysMenu->insertAction(pFirst, pCopyLink);
     pSysMenu->insertSeparator(pFirst);
+    // The shortcuts are shown in the menu; the dialog's keyPressEvent does the work.
+    struct ZoomEntry {
+        std::string_view szText;
+        int nId;
+        QKeySequence shortcut;
+    };
+    const std::array<ZoomEntry, 3> aEntries = {{
+        {model::kZoomInEntry, IDM_ZOOMIN, QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {model::kZoomOutEntry, IDM_ZOOMOUT, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {model::kActualSizeEntry, IDM_ACTUALSIZE, QKeySequence(Qt::CTRL | Qt::Key_0)},
+    }};
+    std::array<QAction*, 3> apZoom{};
+    for (std::size_t i = 0; i < aEntries.size(); ++i) {
+        apZoom[i] = new QAction(ToQString(aEntries[i].szText), pSysMenu);
+        apZoom[i]->setData(aEntries[i].nId);
+        apZoom[i]->setShortcut(aEntries[i].shortcut);
+        apZoom[i]->setShortcutContext(Qt::WidgetShortcut);
+        pSysMenu->insertAction(pFirst, apZoom[i]);
+    }
+    pSysMenu->insertSeparator(pFirst);
+    // An entry that would not change the zoom is shown unavailable.
+    connect(pSysMenu, &QMenu::aboutToShow, this, [apZoom] {
+        const double dZoom = window_zoom::Current();
+        apZoom[0]->setEnabled(model::ZoomIn(dZoom) != dZoom);
+        apZoom[1]->setEnabled(model::ZoomOut(dZoom) != dZoom);
+        apZoom[2]->setEnabled(dZoom != model::kZoomSteps.front());
+    });
 }
 
 
@@ -377,6 +406,12 @@ void CCircuitDlg::OnSysCommand(unsigned nId)
         OnCopyPlot();
     else if (nId == static_cast<unsigned>(IDM_COPYLINK))
         OnCopyLink();
+    else if (nId == static_cast<unsigned>(IDM_ZOOMIN))
+        OnZoom(model::ZoomIn(window_zoom::Current()));
+    else if (nId == static_cast<unsigned>(IDM_ZOOMOUT))
+        OnZoom(model::ZoomOut(window_zoom::Current()));
+    else if (nId == static_cast<unsigned>(IDM_ACTUALSIZE))
+        OnZoom(model::kZoomSteps.front());
     else
         CTemplateDialog::OnSysCommand(nId);
 }
@@ -458,10 +493,34 @@ void CCircuitDlg::OnCopyLink()
     QGuiApplication::clipboard()->setText(QString::fromStdString(model::WriteStateText(ShownState())));
 }
 
+void CCircuitDlg::OnZoom(double dZoom)
+{
+    window_zoom::Set(dZoom);
+}
+
+// Ctrl with +, with = (the plus key's own face on many keyboards) or with the keypad's +; Shift, which
+// some keyboards need for +, makes no difference.
+[[nodiscard]] static bool IsZoomInKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return modifiers == Qt::ControlModifier && (event.key() == Qt::Key_Plus || event.key() == Qt::Key_Equal);
+}
+
+[[nodiscard]] static bool IsZoomKey(const QKeyEvent& event, Qt::Key eKey)
+{
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && event.key() == eKey;
+}
+
 void CCircuitDlg::keyPressEvent(QKeyEvent* pEvent)
 {
     if (pEvent->matches(QKeySequence::Copy))
         OnCopyPlot();
+    else if (IsZoomInKey(*pEvent))
+        OnSysCommand(IDM_ZOOMIN);
+    else if (IsZoomKey(*pEvent, Qt::Key_Minus))
+        OnSysCommand(IDM_ZOOMOUT);
+    else if (IsZoomKey(*pEvent, Qt::Key_0))
+        OnSysCommand(IDM_ACTUALSIZE);
     else
         CTemplateDialog::keyPressEvent(pEvent);
 }

@@ -60,7 +60,8 @@ protected:
     void OnPaint() override;
     // The screen the window is on, or its device pixel ratio, changed; and the window is shown.
     bool event(QEvent* pEvent) override;
-    // Ctrl+C that no control took (a readout copies its own text) copies the plot.
+    // Ctrl+C that no control took (a readout copies its own text) copies the plot; Ctrl with +, -
+    // or 0 zooms every window of the program.
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
@@ -80,6 +81,9 @@ private:
     void OnCopyPlot();
     // Puts the window's state as text on the clipboard, for a link or a command line.
     void OnCopyLink();
+    // Draws every window of the program at dZoom times its screen's scale (Zoom In, Zoom Out,
+    // Actual Size).
+    void OnZoom(double dZoom);
     void OnPlotMouseMoved(QPointF ptAt);
     void OnPlotMouseLeft();
 

@@ -72,7 +72,7 @@ class TestCircuitDlg : public QObject {
     Q_OBJECT
 private slots:
     void startsInTheDesignedState();
-    void appendsAboutAndCopyToTheWindowMenu();
+    void appendsItsEntriesToTheWindowMenu();
     void opensInTheStateItIsGivenAndCopiesItsLink_data();
     void opensInTheStateItIsGivenAndCopiesItsLink();
     void mapsSliderPositionsToReadouts_data();
@@ -146,21 +146,28 @@ void TestCircuitDlg::startsInTheDesignedState()
     QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
 }
 
-void TestCircuitDlg::appendsAboutAndCopyToTheWindowMenu()
+void TestCircuitDlg::appendsItsEntriesToTheWindowMenu()
 {
     DialogFixture fixture;
     const QList<QAction*> listActions = fixture.dlg.GetSystemMenu()->actions();
-    QCOMPARE(listActions.size(), 6);
+    QCOMPARE(listActions.size(), 10);
     QCOMPARE(listActions.at(0)->text(), QStringLiteral("Copy &Plot"));
     QCOMPARE(listActions.at(0)->data().toInt(), IDM_COPYPLOT);
     QCOMPARE(listActions.at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
     QCOMPARE(listActions.at(1)->text(), QStringLiteral("Copy &Link"));
     QCOMPARE(listActions.at(1)->data().toInt(), IDM_COPYLINK);
     QVERIFY(listActions.at(2)->isSeparator());
-    QCOMPARE(listActions.at(3)->data().toUInt(), SC_CLOSE);
-    QVERIFY(listActions.at(4)->isSeparator());
-    QCOMPARE(listActions.at(5)->text(), QStringLiteral("&About Sinora..."));
-    QCOMPARE(listActions.at(5)->data().toInt(), 16);
+    QCOMPARE(listActions.at(3)->text(), QStringLiteral("Zoom &In"));
+    QCOMPARE(listActions.at(3)->data().toInt(), IDM_ZOOMIN);
+    QCOMPARE(listActions.at(4)->text(), QStringLiteral("Zoom &Out"));
+    QCOMPARE(listActions.at(4)->data().toInt(), IDM_ZOOMOUT);
+    QCOMPARE(listActions.at(5)->text(), QStringLiteral("Actual &Size"));
+    QCOMPARE(listActions.at(5)->data().toInt(), IDM_ACTUALSIZE);
+    QVERIFY(listActions.at(6)->isSeparator());
+    QCOMPARE(listActions.at(7)->data().toUInt(), SC_CLOSE);
+    QVERIFY(listActions.at(8)->isSeparator());
+    QCOMPARE(listActions.at(9)->text(), QStringLiteral("&About Sinora..."));
+    QCOMPARE(listActions.at(9)->data().toInt(), 16);
 }
 
 void TestCircuitDlg::opensInTheStateItIsGivenAndCopiesItsLink_data()
