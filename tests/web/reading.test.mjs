@@ -264,6 +264,7 @@ async function Menu(page) {
       focus: document.activeElement.textContent,
       focusId: document.activeElement.id,
       at: [rc.left, rc.top],
+      size: [rc.width, rc.height],
     };
   });
 }
@@ -290,6 +291,36 @@ describe("the window menu", () => {
     assert.equal(menu.focusId, `c${kModel.sliders[0].id}`, "the focus is back where it was");
     assert.ok(await page.evaluate(() => !document.getElementById("main").hidden), "Escape in the menu ends nothing else");
     await page.close();
+  });
+
+  // On a projector the window is zoomed to fill the screen, and its menu with it: as large as the
+  // window's zoom makes it, at the mouse, and kept inside the viewport near its corner.
+  test("is zoomed with the window, at the mouse and inside the viewport", async () => {
+    const kProjector = { width: 1920, height: 1080 };
+    const sizes = [];
+    for (const viewport of [kDesktop, kProjector]) {
+      const page = await OpenPage(chromium.browser, { viewport });
+      const dZoom = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById("main")).zoom) || 1);
+      const plot = await (await page.$("#plot")).boundingBox();
+      await page.mouse.click(plot.x + 40, plot.y + 30, { button: "right" });
+      const menu = await Menu(page);
+      assert.ok(menu.open);
+      assert.ok(Math.abs(menu.at[0] - (plot.x + 40)) < 0.5 && Math.abs(menu.at[1] - (plot.y + 30)) < 0.5,
+                `at the mouse at zoom ${dZoom}: ${menu.at}`);
+      sizes.push({ dZoom, size: menu.size });
+      await page.keyboard.press("Escape");
+      const window = await (await page.$("#main")).boundingBox();
+      await page.mouse.click(window.x + window.width - 2, window.y + window.height - 2, { button: "right" });
+      const corner = await Menu(page);
+      assert.ok(corner.open);
+      assert.ok(corner.at[0] + corner.size[0] <= viewport.width + 0.5 && corner.at[1] + corner.size[1] <= viewport.height + 0.5,
+                `inside the viewport at zoom ${dZoom}: at ${corner.at}, ${corner.size}`);
+      await page.close();
+    }
+    assert.equal(sizes[0].dZoom, 1);
+    assert.equal(sizes[1].dZoom, 2.5);
+    for (const n of [0, 1])
+      assert.ok(Math.abs(sizes[1].size[n] - 2.5 * sizes[0].size[n]) <= 1, `2.5 times as large: ${JSON.stringify(sizes)}`);
   });
 
   test("opens on Shift+F10 and the Menu key under the focused control; its entries do what the window's do", async () => {

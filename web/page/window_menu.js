@@ -94,10 +94,15 @@ function WindowMenu(commands) {
       if (menu.hidden)
         opener = document.activeElement;
       menu.hidden = false;
-      const nRight = document.documentElement.clientWidth - menu.offsetWidth;
-      const nBottom = document.documentElement.clientHeight - menu.offsetHeight;
-      menu.style.left = Math.max(0, Math.min(x, nRight)) + window.scrollX + "px";
-      menu.style.top = Math.max(0, Math.min(y, nBottom)) + window.scrollY + "px";
+      // At the window's zoom, as the desktop's menu is; its own left and top are then in its zoomed
+      // pixels.
+      const dZoom = SinoraLayout.Zoom();
+      menu.style.zoom = dZoom === 1 ? "" : String(dZoom);
+      const rc = menu.getBoundingClientRect();
+      const nRight = document.documentElement.clientWidth - rc.width;
+      const nBottom = document.documentElement.clientHeight - rc.height;
+      menu.style.left = (Math.max(0, Math.min(x, nRight)) + window.scrollX) / dZoom + "px";
+      menu.style.top = (Math.max(0, Math.min(y, nBottom)) + window.scrollY) / dZoom + "px";
       items[0].focus();
     },
     IsOpen() {
