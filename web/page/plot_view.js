@@ -1,8 +1,9 @@
 // The plot in the page: the engine's layers for the canvas at the layout's size (SinoraLayout) and
-// the device pixels to each of its CSS pixels (the screen's ratio times the layout's zoom), the composite put into the canvas where the engine wrote it, and
-// the cursor that reads it (PlotCursor) on a canvas laid over it, following the mouse over the plot
-// and a finger on it. A change of ratio (a move to another screen, a zoom) makes the layers again
-// for it; so does another layout, or the column at another width, which the page's script answers.
+// the device pixels to each of its CSS pixels (the screen's ratio times the layout's zoom), the
+// composite put into the canvas where the engine wrote it, and the cursor that reads it
+// (PlotCursor) on a canvas laid over it, following the mouse over the plot and a finger on it. A
+// change of ratio (a move to another screen, a zoom) makes the layers again for it; so does another
+// layout, or the column at another width, which the page's script answers.
 "use strict";
 
 function PlotView(engine, canvas, onRatioChange) {
