@@ -74,7 +74,8 @@ void Set(double dZoom)
         const QSize size = pWidget->size();
         const QMargins margins = pWindow->frameMargins();
         pWindow->resize(size);
-        KeepOnScreen(*pWindow, size.grownBy(margins));
+        if (pWidget->isVisible())
+            KeepOnScreen(*pWindow, size.grownBy(margins));
         if (QBackingStore* pStore = pWidget->backingStore())
             pStore->resize(size);
         emit pWindow->screenChanged(pWindow->screen());
