@@ -498,8 +498,8 @@ void CCircuitDlg::OnZoom(double dZoom)
     window_zoom::Set(dZoom);
 }
 
-// Ctrl with +, with = (the plus key's own face on many keyboards) or with the keypad's +; Shift, which
-// some keyboards need for +, makes no difference.
+// Ctrl with +, with = (the plus key's own face on many keyboards) or with the keypad's +; Shift,
+// which some keyboards need for +, makes no difference.
 [[nodiscard]] static bool IsZoomInKey(const QKeyEvent& event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
